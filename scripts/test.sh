@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the optimised build, the sanitizer build
+# (warnings as errors) and short fuzz runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+for preset in fuzz asan release; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
