@@ -1,0 +1,84 @@
+#pragma once
+
+// The number fields of the coil windows, the one function that writes a
+// field, and the guard every handler runs in.
+
+#include "Zahlentext.h"
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+namespace tarvel {
+
+// The separators in force: read from the regional settings at start and
+// again on every change of them; '.' and ',' where the settings give none.
+Separatoren aktuelleSeparatoren();
+void setzeSeparatoren(Separatoren separatoren);
+void liesSeparatorenAusEinstellungen();
+// Installed on the application: reads the separators again on QEvent::LocaleChange.
+void folgeDenEinstellungen();
+
+// A single-line field whose text the program reads and writes. Used as it
+// is for the read-only fields; FloatInputField adds the typing rules.
+class EditField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditField(QWidget* parent = nullptr);
+
+    // Runs inside Schreibe when the written text differs from the old one.
+    void setChangeHandler(std::function<void()> handler);
+    // Runs, inside the guard, on every key release while the field has the
+    // focus, whatever the key; never on a write.
+    void setKeyUpHandler(std::function<void()> handler);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    friend void Schreibe(EditField& feld, const QString& text);
+    std::function<void()> m_changeHandler;
+    std::function<void()> m_keyUpHandler;
+};
+
+// Accepts only digits, one leading minus and one decimal separator (the
+// one in force when the field was created) behind it; a paste or drop that
+// breaks a rule is refused whole. Never rewrites its text by itself.
+class FloatInputField : public EditField {
+    Q_OBJECT
+public:
+    explicit FloatInputField(QWidget* parent = nullptr);
+    char16_t decimalSeparator() const { return m_dezimal; }
+
+private:
+    char16_t m_dezimal;
+};
+
+// The one field write: nothing at all when the text is unchanged; otherwise
+// the new text with the caret at its start, then the change handler, at
+// once and inside the write. A failure in the handler goes on to the caller.
+void Schreibe(EditField& feld, const QString& text);
+
+// Reading rules and output formats with the separators in force.
+double LeseZahl(const QLineEdit& feld);
+double LeseZahlOderNull(const QLineEdit& feld);
+std::int32_t LeseGanzzahl(const QLineEdit& feld);
+std::int32_t LeseGanzzahlOderNull(const QLineEdit& feld);
+QString FormatInduktivitaet(double wert);
+QString FormatFestDrei(double wert);
+QString FormatFestZwei(double wert);
+QString FormatGruppiertDrei(double wert);
+QString FormatGanzzahl(std::int32_t wert);
+
+// Runs a handler; a failure ends it and is shown in the error report. No
+// exception leaves this function.
+void guarded(const std::function<void()>& handler);
+
+// The application's error report: modal, captioned with the application
+// title, stop icon, one "OK" button; a full stop is appended to a message
+// whose last character comes after '.'.
+void showErrorReport(const QString& meldung);
+QString withFullStop(const QString& meldung);
+
+} // namespace tarvel

@@ -1,0 +1,34 @@
+#pragma once
+
+// Field texts to numbers and numbers to field texts, with the decimal and
+// thousands separators passed in. Plain C++: no Qt, no C locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+struct Separatoren {
+    char16_t dezimal = u'.';
+    char16_t tausender = u',';
+};
+
+// Reading rules. A text that does not read fails with Fehler carrying
+// "'<text>' ist kein gültiger Gleitkommawert" or "... Integerwert".
+double LeseZahl(std::u16string_view text, Separatoren separatoren);
+double LeseZahlOderNull(std::u16string_view text, Separatoren separatoren);  // empty text: 0
+std::int32_t LeseGanzzahl(std::u16string_view text);
+std::int32_t LeseGanzzahlOderNull(std::u16string_view text);  // empty text: 0
+
+// Output formats, from the value's 18-significant-digit decimal expansion.
+std::u16string FormatInduktivitaet(double wert, Separatoren separatoren);  // 4 digits, 1 decimal, "uH"
+std::u16string FormatFestDrei(double wert, Separatoren separatoren);       // 6 digits, 3 decimals
+std::u16string FormatFestZwei(double wert, Separatoren separatoren);       // 6 digits, 2 decimals
+std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren);  // as FestDrei, grouped
+std::u16string FormatGanzzahl(std::int32_t wert);
+
+// UTF-16 to UTF-8, unpaired surrogates as U+FFFD: for the texts put into messages.
+std::string NachUtf8(std::u16string_view text);
+
+} // namespace tarvel
