@@ -174,7 +174,9 @@ void EditField::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its press but is released once.
     if (event->isAutoRepeat() || !m_keyUpHandler)
         return;
-    guarded(m_keyUpHandler);
+    // A copy: the handler may set a new one while it runs.
+    const auto handler = m_keyUpHandler;
+    guarded(handler);
 }
 
 FloatInputField::FloatInputField(QWidget* parent) : EditField(parent), m_dezimal(aktuelleSeparatoren().dezimal)
