@@ -14,10 +14,12 @@ namespace tarvel {
 
 // The separators in force: read from the regional settings at start and
 // again on every change of them; '.' and ',' where the settings give none.
+// Read on first use if nothing has set them before.
 Separatoren aktuelleSeparatoren();
 void setzeSeparatoren(Separatoren separatoren);
 void liesSeparatorenAusEinstellungen();
-// Installed on the application: reads the separators again on QEvent::LocaleChange.
+// Reads the separators now and, through a filter on the application, again
+// on every QEvent::LocaleChange. Call once after creating the application.
 void folgeDenEinstellungen();
 
 // A single-line field whose text the program reads and writes. Used as it

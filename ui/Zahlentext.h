@@ -22,11 +22,14 @@ std::int32_t LeseGanzzahl(std::u16string_view text);
 std::int32_t LeseGanzzahlOderNull(std::u16string_view text);  // empty text: 0
 
 // Output formats, from the value's 18-significant-digit decimal expansion.
+// An infinity or NaN fails as the overflow or invalid operation behind it.
 std::u16string FormatInduktivitaet(double wert, Separatoren separatoren);  // 4 digits, 1 decimal, "uH"
 std::u16string FormatFestDrei(double wert, Separatoren separatoren);       // 6 digits, 3 decimals
 std::u16string FormatFestZwei(double wert, Separatoren separatoren);       // 6 digits, 2 decimals
 std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren);  // as FestDrei, grouped
-std::u16string FormatGanzzahl(std::int32_t wert);
+// Takes the separators like the other formats, to keep it apart from the Qt
+// overload, and uses none: an integer is written without separators.
+std::u16string FormatGanzzahl(std::int32_t wert, Separatoren separatoren);
 
 // UTF-16 to UTF-8, unpaired surrogates as U+FFFD: for the texts put into messages.
 std::string NachUtf8(std::u16string_view text);

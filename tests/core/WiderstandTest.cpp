@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "FehlerTestSupport.h"
 #include "Widerstand.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "FehlerTestSupport.h"
 #include "Induktivitaet.h"
 #include "Windungssuche.h"
 

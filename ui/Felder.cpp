@@ -1,0 +1,281 @@
+#include "Felder.h"
+
+#include "Fehler.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QValidator>
+
+#include <exception>
+#include <optional>
+
+namespace tarvel {
+
+namespace {
+
+std::optional<Separatoren>& separatorenInKraft()
+{
+    static std::optional<Separatoren> separatoren;
+    return separatoren;
+}
+
+class LocaleFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+            liesSeparatorenAusEinstellungen();
+        return false;
+    }
+};
+
+std::u16string_view utf16(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Whether typing or pasting turned `alt` into `neu` within the rules of the
+// float input field. The edit is found as the one segment between the
+// common start and the common end: removed from `alt`, inserted into `neu`.
+bool isAllowedEdit(const QString& alt, const QString& neu, QChar dezimal)
+{
+    const qsizetype kuerzer = std::min(alt.size(), neu.size());
+    qsizetype anfang = 0;
+    while (anfang < kuerzer && alt[anfang] == neu[anfang])
+        ++anfang;
+    qsizetype ende = 0;
+    while (ende < kuerzer - anfang && alt[alt.size() - 1 - ende] == neu[neu.size() - 1 - ende])
+        ++ende;
+
+    const QString eingefuegt = neu.mid(anfang, neu.size() - anfang - ende);
+    QString text = alt;
+    text.remove(anfang, alt.size() - anfang - ende);
+    qsizetype pos = anfang;
+    for (const QChar c : eingefuegt) {
+        const bool vorMinus = text.indexOf(u'-', pos) >= 0;
+        if (isAsciiDigit(c)) {
+            if (vorMinus)
+                return false;
+        } else if (c == u'-') {
+            if (pos != 0 || text.contains(u'-'))
+                return false;
+        } else if (c == dezimal) {
+            if (vorMinus || text.contains(dezimal))
+                return false;
+        } else {
+            return false;
+        }
+        text.insert(pos++, c);
+    }
+    return true;
+}
+
+// The typing rules of the float input field. Invalid makes QLineEdit undo
+// the user's edit, but only if the text before it was valid: so every text
+// that did not come from typing must be Acceptable, whatever it holds.
+class FloatTypingRules : public QValidator {
+public:
+    FloatTypingRules(QLineEdit* feld, QChar dezimal) : QValidator(feld), m_feld(feld), m_dezimal(dezimal), m_letzterText(feld->text())
+    {
+        // textChanged comes after validate(): there m_letzterText is still
+        // the text before the edit.
+        connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { m_letzterText = text; });
+    }
+
+    State validate(QString& vorschlag, int& /*cursor*/) const override
+    {
+        // setText() clears the undo history, and an undo leaves a redo
+        // behind: neither is typing. A user's edit always adds to the
+        // history and removes any redo.
+        if (!m_feld->isUndoAvailable() || m_feld->isRedoAvailable())
+            return Acceptable;
+        return isAllowedEdit(m_letzterText, vorschlag, m_dezimal) ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_feld;
+    QChar m_dezimal;
+    QString m_letzterText;
+};
+
+QString messageOf(const std::exception_ptr& fehler)
+{
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+} // namespace
+
+Separatoren aktuelleSeparatoren()
+{
+    if (!separatorenInKraft())
+        liesSeparatorenAusEinstellungen();
+    return *separatorenInKraft();
+}
+
+void setzeSeparatoren(Separatoren separatoren)
+{
+    separatorenInKraft() = separatoren;
+}
+
+void liesSeparatorenAusEinstellungen()
+{
+    const QLocale einstellungen = QLocale::system();
+    Separatoren separatoren;
+    if (const QString dezimal = einstellungen.decimalPoint(); !dezimal.isEmpty())
+        separatoren.dezimal = dezimal.front().unicode();
+    if (const QString tausender = einstellungen.groupSeparator(); !tausender.isEmpty())
+        separatoren.tausender = tausender.front().unicode();
+    setzeSeparatoren(separatoren);
+}
+
+void folgeDenEinstellungen()
+{
+    static QPointer<LocaleFollower> follower;
+    liesSeparatorenAusEinstellungen();
+    if (follower)
+        return;
+    follower = new LocaleFollower(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(follower);
+}
+
+EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+
+void EditField::setChangeHandler(std::function<void()> handler)
+{
+    m_changeHandler = std::move(handler);
+}
+
+void EditField::setKeyUpHandler(std::function<void()> handler)
+{
+    m_keyUpHandler = std::move(handler);
+}
+
+void EditField::keyReleaseEvent(QKeyEvent* event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    // A held key repeats its press but is released once.
+    if (event->isAutoRepeat() || !m_keyUpHandler)
+        return;
+    // A copy: the handler may set a new one while it runs.
+    const auto handler = m_keyUpHandler;
+    guarded(handler);
+}
+
+FloatInputField::FloatInputField(QWidget* parent) : EditField(parent), m_dezimal(aktuelleSeparatoren().dezimal)
+{
+    setValidator(new FloatTypingRules(this, QChar(m_dezimal)));
+}
+
+void Schreibe(EditField& feld, const QString& text)
+{
+    if (feld.text() == text)
+        return;
+    feld.setText(text);
+    feld.setCursorPosition(0);
+    // A copy: the handler may set a new one while it runs.
+    if (const auto handler = feld.m_changeHandler)
+        handler();
+}
+
+double LeseZahl(const QLineEdit& feld)
+{
+    const QString text = feld.text();
+    return LeseZahl(utf16(text), aktuelleSeparatoren());
+}
+
+double LeseZahlOderNull(const QLineEdit& feld)
+{
+    const QString text = feld.text();
+    return LeseZahlOderNull(utf16(text), aktuelleSeparatoren());
+}
+
+std::int32_t LeseGanzzahl(const QLineEdit& feld)
+{
+    const QString text = feld.text();
+    return LeseGanzzahl(utf16(text));
+}
+
+std::int32_t LeseGanzzahlOderNull(const QLineEdit& feld)
+{
+    const QString text = feld.text();
+    return LeseGanzzahlOderNull(utf16(text));
+}
+
+QString FormatInduktivitaet(double wert)
+{
+    return QString::fromStdU16String(FormatInduktivitaet(wert, aktuelleSeparatoren()));
+}
+
+QString FormatFestDrei(double wert)
+{
+    return QString::fromStdU16String(FormatFestDrei(wert, aktuelleSeparatoren()));
+}
+
+QString FormatFestZwei(double wert)
+{
+    return QString::fromStdU16String(FormatFestZwei(wert, aktuelleSeparatoren()));
+}
+
+QString FormatGruppiertDrei(double wert)
+{
+    return QString::fromStdU16String(FormatGruppiertDrei(wert, aktuelleSeparatoren()));
+}
+
+QString FormatGanzzahl(std::int32_t wert)
+{
+    return QString::fromStdU16String(FormatGanzzahl(wert, aktuelleSeparatoren()));
+}
+
+void guarded(const std::function<void()>& handler)
+{
+    try {
+        QString meldung;
+        try {
+            handler();
+            return;
+        } catch (...) {
+            meldung = messageOf(std::current_exception());
+        }
+        // Outside the catch: the report runs an event loop, and the failure
+        // is over by then.
+        showErrorReport(meldung);
+    } catch (...) {
+        // Nothing may cross Qt's event loop, not even a failure of the report.
+    }
+}
+
+void showErrorReport(const QString& meldung)
+{
+    // No parent: a window closed while the box is open must not take the
+    // box with it.
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), withFullStop(meldung), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString withFullStop(const QString& meldung)
+{
+    if (!meldung.isEmpty() && meldung.back() > u'.')
+        return meldung + u'.';
+    return meldung;
+}
+
+} // namespace tarvel

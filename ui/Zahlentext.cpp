@@ -1,0 +1,350 @@
+#include "Zahlentext.h"
+
+#include "Fehler.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace tarvel {
+
+namespace {
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Adds a digit to a decimal exponent, stopping at a bound far beyond
+// double's range in either direction.
+long long saturatedAppend(long long wert, char16_t ziffer)
+{
+    constexpr long long grenze = 1'000'000'000'000LL;
+    if (wert >= grenze)
+        return grenze;
+    return wert * 10 + (ziffer - u'0');
+}
+
+} // namespace
+
+double LeseZahl(std::u16string_view text, Separatoren separatoren)
+{
+    const auto fehler = [&] { return Fehler::keinGleitkommawert(NachUtf8(text)); };
+
+    std::size_t anfang = 0;
+    std::size_t ende = text.size();
+    while (anfang < ende && text[anfang] == u' ')
+        ++anfang;
+    while (ende > anfang && text[ende - 1] == u' ')
+        --ende;
+    std::size_t i = anfang;
+
+    // The number is copied into plain ASCII for from_chars, which knows no
+    // separator but the point and no locale.
+    std::string ascii;
+    ascii.reserve(ende - anfang + 4);
+    bool negativ = false;
+    if (i < ende && (text[i] == u'+' || text[i] == u'-')) {
+        negativ = text[i] == u'-';
+        if (negativ)
+            ascii += '-';
+        ++i;
+    }
+
+    // Decimal order of the mantissa's first nonzero digit: 1 for 1 to 9.99,
+    // 0 for 0.1 to 0.999; it tells overflow from underflow below.
+    long long ordnung = 0;
+    bool nichtNull = false;
+    const std::size_t ganzAnfang = i;
+    while (i < ende && isDigit(text[i])) {
+        nichtNull = nichtNull || text[i] != u'0';
+        if (nichtNull)
+            ++ordnung;
+        ascii += static_cast<char>(text[i++]);
+    }
+    const bool ganzZiffern = i > ganzAnfang;
+    bool trenner = false;
+    if (i < ende && text[i] == separatoren.dezimal) {
+        trenner = true;
+        ++i;
+        ascii += ganzZiffern ? "." : "0.";  // from_chars wants a digit before the point
+        while (i < ende && isDigit(text[i])) {
+            nichtNull = nichtNull || text[i] != u'0';
+            if (!nichtNull)
+                --ordnung;
+            ascii += static_cast<char>(text[i++]);
+        }
+    }
+    if (!ganzZiffern && !trenner)
+        throw fehler();
+
+    long long exponent = 0;
+    if (i < ende && (text[i] == u'E' || text[i] == u'e')) {
+        ascii += 'e';
+        ++i;
+        bool exponentNegativ = false;
+        if (i < ende && (text[i] == u'+' || text[i] == u'-')) {
+            exponentNegativ = text[i] == u'-';
+            ascii += static_cast<char>(text[i++]);
+        }
+        const std::size_t exponentAnfang = i;
+        while (i < ende && isDigit(text[i])) {
+            exponent = saturatedAppend(exponent, text[i]);
+            ascii += static_cast<char>(text[i++]);
+        }
+        if (i == exponentAnfang)
+            throw fehler();
+        if (exponentNegativ)
+            exponent = -exponent;
+    }
+    if (i != ende)
+        throw fehler();
+
+    double wert = 0;
+    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
+    if (ec == std::errc::result_out_of_range && nichtNull && ordnung + exponent <= 0)
+        return negativ ? -0.0 : 0.0;  // underflow passes silently
+    if (ec != std::errc() || ptr != ascii.data() + ascii.size())
+        throw fehler();
+    return wert;
+}
+
+double LeseZahlOderNull(std::u16string_view text, Separatoren separatoren)
+{
+    if (text.empty())
+        return 0;
+    return LeseZahl(text, separatoren);
+}
+
+std::int32_t LeseGanzzahl(std::u16string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negativ = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        throw Fehler::keinIntegerwert(NachUtf8(text));
+
+    constexpr long long grenze = 2147483648LL;  // |INT32_MIN|
+    long long betrag = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            throw Fehler::keinIntegerwert(NachUtf8(text));
+        betrag = betrag * 10 + (text[i] - u'0');
+        if (betrag > grenze)
+            throw Fehler::keinIntegerwert(NachUtf8(text));
+    }
+    if (!negativ && betrag == grenze)
+        throw Fehler::keinIntegerwert(NachUtf8(text));
+    return static_cast<std::int32_t>(negativ ? -betrag : betrag);
+}
+
+std::int32_t LeseGanzzahlOderNull(std::u16string_view text)
+{
+    if (text.empty())
+        return 0;
+    return LeseGanzzahl(text);
+}
+
+namespace {
+
+constexpr int ExpansionDigits = 18;
+
+// A magnitude rounded for display: significant digits without trailing
+// zeros, and E, the number of digits before the decimal point.
+struct Rounded {
+    std::string ziffern;  // empty: the value rounds to zero
+    int e = 0;
+};
+
+// Adds one unit to the last digit, carrying to the left. Returns false when
+// the carry runs out of the first digit.
+bool incrementLast(std::string& ziffern)
+{
+    for (auto it = ziffern.rbegin(); it != ziffern.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return true;
+        }
+        *it = '0';
+    }
+    return false;
+}
+
+// Rounds at position `stellen`, half up, with a carry out of the first
+// digit giving the digit 1 and raising e.
+void roundAt(std::string& ziffern, int& e, std::size_t stellen)
+{
+    const bool aufrunden = stellen < ziffern.size() && ziffern[stellen] >= '5';
+    ziffern.resize(std::min(stellen, ziffern.size()));
+    if (aufrunden && !incrementLast(ziffern)) {
+        ziffern.insert(ziffern.begin(), '1');
+        ++e;
+    }
+}
+
+// The exact decimal expansion of a nonzero finite double has at most 767
+// significant digits; it is cut to 18 significant digits, half up.
+Rounded expansion(double betrag)
+{
+    char puffer[800];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 766);
+    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
+    const std::size_t ePos = text.find('e');
+
+    Rounded ergebnis;
+    ergebnis.ziffern.reserve(768);
+    ergebnis.ziffern += text[0];
+    ergebnis.ziffern.append(text.substr(2, ePos - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    ergebnis.e = exponent + 1;
+    roundAt(ergebnis.ziffern, ergebnis.e, ExpansionDigits);
+    return ergebnis;
+}
+
+Rounded roundForDisplay(double betrag, int p, int d)
+{
+    if (betrag == 0)
+        return {};
+    Rounded r = expansion(betrag);
+    const int stellen = std::min(r.e + d, p);
+    if (stellen < 0)
+        return {};
+    roundAt(r.ziffern, r.e, static_cast<std::size_t>(stellen));
+    while (!r.ziffern.empty() && r.ziffern.back() == '0')
+        r.ziffern.pop_back();
+    if (r.ziffern.empty())
+        return {};
+    return r;
+}
+
+void appendDecimal(std::u16string& text, int wert)
+{
+    char puffer[16];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    text.append(puffer, r.ptr);
+}
+
+struct Notation {
+    int p;  // significant digits at most
+    int d;  // decimals
+    bool gruppiert;
+    std::u16string_view suffix;
+};
+
+std::u16string format(double wert, Notation n, Separatoren separatoren)
+{
+    // The arithmetic fails before an infinity or NaN is formed; one that
+    // arrives all the same is reported as the fault that would have made it.
+    if (std::isnan(wert))
+        throw Fehler::ungueltigeOperation();
+    if (std::isinf(wert))
+        throw Fehler::ueberlauf();
+
+    // A value that rounds to zero has no digits and e = 0.
+    const Rounded r = roundForDisplay(std::fabs(wert), n.p, n.d);
+    const auto ziffer = [&](int index) -> char16_t {
+        if (index < 0 || index >= static_cast<int>(r.ziffern.size()))
+            return u'0';
+        return static_cast<char16_t>(r.ziffern[static_cast<std::size_t>(index)]);
+    };
+
+    std::u16string text;
+    if (wert < 0 && !r.ziffern.empty())
+        text += u'-';
+
+    if (r.e > n.p) {
+        text += ziffer(0);
+        if (r.ziffern.size() > 1) {
+            text += separatoren.dezimal;
+            for (std::size_t i = 1; i < r.ziffern.size(); ++i)
+                text += static_cast<char16_t>(r.ziffern[i]);
+        }
+        text += u'E';
+        appendDecimal(text, r.e - 1);
+    } else {
+        const int e = r.e;
+        if (e <= 0)
+            text += u'0';
+        for (int i = 0; i < e; ++i) {
+            if (n.gruppiert && i > 0 && (e - i) % 3 == 0)
+                text += separatoren.tausender;
+            text += ziffer(i);
+        }
+        if (n.d > 0) {
+            text += separatoren.dezimal;
+            for (int j = 0; j < n.d; ++j)
+                text += ziffer(e + j);
+        }
+    }
+    text += n.suffix;
+    return text;
+}
+
+} // namespace
+
+std::u16string FormatInduktivitaet(double wert, Separatoren separatoren)
+{
+    return format(wert, {4, 1, false, u"uH"}, separatoren);
+}
+
+std::u16string FormatFestDrei(double wert, Separatoren separatoren)
+{
+    return format(wert, {6, 3, false, u""}, separatoren);
+}
+
+std::u16string FormatFestZwei(double wert, Separatoren separatoren)
+{
+    return format(wert, {6, 2, false, u""}, separatoren);
+}
+
+std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren)
+{
+    return format(wert, {6, 3, true, u""}, separatoren);
+}
+
+std::u16string FormatGanzzahl(std::int32_t wert, Separatoren /*keine*/)
+{
+    char puffer[16];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return {puffer, r.ptr};
+}
+
+std::string NachUtf8(std::u16string_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+} // namespace tarvel
