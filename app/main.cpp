@@ -1,13 +1,17 @@
+#include "Felder.h"
+#include "Programm.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
-    QWidget mainForm;
-    mainForm.setWindowTitle(QStringLiteral("MainForm"));
-    mainForm.setFixedSize(692, 523);
-    mainForm.show();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvel.png")));
+    tarvel::folgeDenEinstellungen();
+
+    tarvel::Programm programm;
     return QApplication::exec();
 }

@@ -1,0 +1,16 @@
+// The yardstick: a bare Qt Widgets window of the main window's size.
+
+#include "FirstExpose.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget fenster;
+    fenster.setFixedSize(692, 523);
+    fenster.show();
+    QuitOnFirstExpose quit(fenster.windowHandle());
+    return QApplication::exec();
+}

@@ -1,0 +1,108 @@
+// Program start, the main window and the shared resources.
+
+#include "Daten.h"
+#include "Felder.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "Main.h"
+#include "ModalBoxWatcher.h"
+#include "PictureControl.h"
+#include "Programm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+using namespace tarvel;
+
+class MainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("Tarvel")); }
+
+    void onlyTheMainWindowIsVisibleAtStart()
+    {
+        Programm programm;
+        QVERIFY(MainForm && Rechteck && DataM && Rund);
+        QVERIFY(MainForm->isVisible());
+        QVERIFY(Rechteck->isHidden());
+        QVERIFY(Rund->isHidden());
+    }
+
+    void mainWindowHasItsDesignedLayout()
+    {
+        Programm programm;
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("MainForm"));
+        QCOMPARE(MainForm->size(), QSize(692, 523));
+        QCOMPARE(MainForm->minimumSize(), MainForm->maximumSize());
+        QCOMPARE(MainForm->LMDLabel1->text(), QStringLiteral("Schleifenart"));
+        QCOMPARE(MainForm->LMDLabel1->geometry(), QRect(48, 16, 124, 28));
+        QCOMPARE(MainForm->LMDLabel1->font().pixelSize(), 21);
+        QVERIFY(MainForm->LMDLabel1->font().bold());
+        QCOMPARE(MainForm->LMDLImage1->geometry(), QRect(56, 88, 217, 313));
+        QCOMPARE(MainForm->LMDLImage2->geometry(), QRect(344, 88, 217, 313));
+        QCOMPARE(MainForm->LMDLImage1->pictureIndex(), 0);
+        QCOMPARE(MainForm->LMDLImage2->pictureIndex(), 1);
+        QCOMPARE(MainForm->Exit_Button->text(), QStringLiteral("Exit"));
+        QCOMPARE(MainForm->Exit_Button->geometry(), QRect(592, 472, 75, 25));
+
+        QList<QWidget*> focusable;
+        for (QWidget* w : MainForm->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus)
+                focusable << w;
+        QCOMPARE(focusable, QList<QWidget*>{MainForm->Exit_Button});
+    }
+
+    void everyPictureIsThereFromTheStart()
+    {
+        Programm programm;
+        for (int i = 0; i < PictureList::Anzahl; ++i)
+            QVERIFY2(!DataM->SpulenBilder.bild(i).isNull(), qPrintable(QString::number(i)));
+        const QSize groessen[] = {{318, 366}, {231, 356}, {320, 407}, {421, 422}};
+        for (int i = 0; i < PictureList::Anzahl; ++i)
+            QCOMPARE(DataM->SpulenBilder.bild(i).size(), groessen[i]);
+        // White is drawn transparent; the copper stays.
+        const QImage& bild = DataM->SpulenBilder.bild(0);
+        QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
+    }
+
+    void picturesOpenTheirCoilWindows()
+    {
+        Programm programm;
+        emit MainForm->LMDLImage2->clicked();
+        QVERIFY(Rund->isVisible());
+        QVERIFY(Rechteck->isHidden());
+        emit MainForm->LMDLImage1->clicked();
+        QVERIFY(Rechteck->isVisible());
+        QVERIFY(Rund->isVisible());
+        QVERIFY(MainForm->isVisible());
+    }
+
+    void tableErrorBoxIsModalCaptionedErrorAndCentred()
+    {
+        Programm programm;
+        QRect boxGeometry;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Error"));
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->text(), TabellenFehlerMeldung);
+            QCOMPARE(box->buttons().size(), 1);
+            boxGeometry = box->frameGeometry();
+            modal = box->isModal();
+            box->close();  // the close box acts as "OK"
+        });
+        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
+        QVERIFY(modal);
+        const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((boxGeometry.center() - mitte).manhattanLength() <= 2, "box centred on the screen");
+    }
+};
+
+QTEST_MAIN(MainTest)
+#include "MainTest.moc"

@@ -1,0 +1,422 @@
+// The rectangular coil window, driven as a user drives it: fields typed or
+// filled, buttons clicked, timer ticks delivered by hand.
+
+#include "Daten.h"
+#include "Farben.h"
+#include "Felder.h"
+#include "Fenster1.h"
+#include "Main.h"
+#include "ModalBoxWatcher.h"
+#include "PictureControl.h"
+#include "Programm.h"
+#include "Warnungen.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tarvel;
+
+namespace {
+
+// The installer's example: a 1000 x 2000 mm loop of 0.798 mm wire at 2 mm.
+void fillExample(TRechteck& w, const char* windungen = "3")
+{
+    MainForm->LMDLImage1Click();
+    w.Edit_S1->setText(QStringLiteral("1000"));
+    w.Edit_S2->setText(QStringLiteral("2000"));
+    w.Edit_N->setText(QString::fromLatin1(windungen));
+}
+
+void type(QLineEdit* feld, const QString& text)
+{
+    feld->setFocus();
+    feld->clear();
+    QTest::keyClicks(feld, text);
+}
+
+bool blinks(const QWidget& wert, const QTimer& timer)
+{
+    return fontColour(wert) == clRed && timer.isActive();
+}
+
+// What the user sees: some pixel of the widget drawn in the colour.
+bool rendersIn(QWidget& widget, const QColor& farbe)
+{
+    const QImage bild = widget.grab().toImage();
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == farbe)
+                return true;
+    return false;
+}
+
+bool steadyBlack(const QWidget& wert, const QTimer& timer)
+{
+    return fontColour(wert) == clBlack && !timer.isActive() && !wert.isHidden();
+}
+
+} // namespace
+
+class RechteckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
+        setzeSeparatoren({u'.', u','});
+    }
+
+    void opensWithTheDefaultWireAndKeepsEverythingElse()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        QVERIFY(w.isHidden());
+        w.Edit_S1->setText(QStringLiteral("750"));
+        w.Quer->setText(QStringLiteral("9"));
+        w.Edit_DD->setText(QStringLiteral("9"));
+        w.Edit_d->setText(QStringLiteral("9"));
+        w.Zuleitung->setText(QStringLiteral("9"));
+        w.B_Exit->click();
+
+        MainForm->LMDLImage1->clicked();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Quer->text(), QStringLiteral("0.50"));
+        QCOMPARE(w.Edit_DD->text(), QStringLiteral("2"));
+        QCOMPARE(w.Edit_d->text(), QStringLiteral("0.798"));
+        QCOMPARE(w.Zuleitung->text(), QStringLiteral("0"));
+        QCOMPARE(w.Edit_S1->text(), QStringLiteral("750"));
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("1"));
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
+        QCOMPARE(w.Edit_d->cursorPosition(), 0);
+    }
+
+    void defaultsFollowTheDecimalSeparator()
+    {
+        setzeSeparatoren({u',', u'.'});
+        Programm programm;
+        MainForm->LMDLImage1Click();
+        QCOMPARE(Rechteck->Quer->text(), QStringLiteral("0,50"));
+        QCOMPARE(Rechteck->Edit_d->text(), QStringLiteral("0,798"));
+        setzeSeparatoren({u'.', u','});
+    }
+
+    void inductanceBelow120WarnsAndResistanceIsCopied()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechnen->click();
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("67.0uH"));
+        QVERIFY(blinks(*w.Ergebnis, *w.Timer2));
+        QVERIFY(rendersIn(*w.Ergebnis, clRed));
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0.643"));
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0.643"));
+        QVERIFY(steadyBlack(*w.R_Total, *w.Timer1));
+        QCOMPARE(fontColour(*w.R_Total_T), clGray);
+    }
+
+    void turnsSearchFindsFiveTurnsAndShowsThemSteady()
+    {
+        QFETCH(QString, zuleitung);
+        QFETCH(QString, gesamt);
+        QFETCH(bool, warnt);
+
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechnen->click();  // a red, blinking 67.0uH first
+        w.Zuleitung->setText(zuleitung);
+        w.Berechne_N->click();
+
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("5"));
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("169.7uH"));
+        QVERIFY(steadyBlack(*w.Ergebnis, *w.Timer2));
+        QCOMPARE(w.R_SP->text(), QStringLiteral("1.071"));
+        QCOMPARE(w.R_Total->text(), gesamt);
+        QCOMPARE(blinks(*w.R_Total, *w.Timer1), warnt);
+        QCOMPARE(rendersIn(*w.R_Total, clRed), warnt);
+        QCOMPARE(rendersIn(*w.R_Total_T, clRed), warnt);
+        QCOMPARE(fontColour(*w.R_Total_T), warnt ? clRed : clGray);
+    }
+    void turnsSearchFindsFiveTurnsAndShowsThemSteady_data()
+    {
+        QTest::addColumn<QString>("zuleitung");
+        QTest::addColumn<QString>("gesamt");
+        QTest::addColumn<bool>("warnt");
+        QTest::newRow("no lead: total is the winding") << "0" << "1.071" << false;
+        QTest::newRow("empty lead counts as none") << "" << "1.071" << false;
+        QTest::newRow("100 m stay below 10 ohms") << "100" << "8.214" << false;
+        QTest::newRow("200 m exceed 10 ohms") << "200" << "15.357" << true;
+    }
+
+    void resistanceWarningSwitchesExactlyAbove10Ohms()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        Schreibe(*w.R_Total, QStringLiteral("10.001"));
+        QVERIFY(blinks(*w.R_Total, *w.Timer1));
+        QCOMPARE(fontColour(*w.R_Total_T), clRed);
+        Schreibe(*w.R_Total, QStringLiteral("10.000"));
+        QVERIFY(steadyBlack(*w.R_Total, *w.Timer1));
+        QCOMPARE(fontColour(*w.R_Total_T), clGray);
+    }
+
+    void blinkingHidesFor300AndShowsFor600Milliseconds()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechnen->click();
+        QCOMPARE(w.Timer2->interval(), 500);
+        const int timerId = w.Timer2->timerId();
+
+        w.Timer2Timer();
+        QVERIFY(w.Ergebnis->isHidden());
+        QVERIFY(w.L_Text->isHidden());
+        QCOMPARE(w.Timer2->interval(), 300);
+
+        // A warning applied again while hidden leaves it hidden until the next tick.
+        w.ErgebnisWarnen();
+        QVERIFY(w.Ergebnis->isHidden());
+
+        w.Timer2Timer();
+        QVERIFY(!w.Ergebnis->isHidden());
+        QVERIFY(!w.L_Text->isHidden());
+        QCOMPARE(w.Timer2->interval(), 600);
+
+        // Starting the running timer again keeps its rhythm.
+        const int runningId = w.Timer2->timerId();
+        w.Berechnen->click();
+        QCOMPARE(w.Timer2->timerId(), runningId);
+        QVERIFY(timerId != -1);
+
+        // A stopped timer keeps the interval of its last tick.
+        w.Timer2Timer();
+        w.ErgebnisNormal();
+        QVERIFY(!w.Timer2->isActive());
+        QCOMPARE(w.Timer2->interval(), 300);
+        QCOMPARE(fontColour(*w.L_Text), fontColour(*w.B_Exit));
+    }
+
+    void blinkingGoesOnWhileTheWindowIsHidden()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechnen->click();
+        w.B_Exit->click();
+        QVERIFY(w.isHidden());
+        QVERIFY(w.Timer2->isActive());
+        w.Timer2Timer();
+        QVERIFY(w.Ergebnis->isHidden());
+        MainForm->LMDLImage1Click();
+        QVERIFY(w.Ergebnis->isHidden());
+        QVERIFY(blinks(*w.Ergebnis, *w.Timer2));
+    }
+
+    void typingConvertsDiameterAndCrossSection()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        MainForm->LMDLImage1Click();
+        type(w.Edit_d, QStringLiteral("0.5"));
+        QCOMPARE(w.Quer->text(), QStringLiteral("0.196"));
+        type(w.Quer, QStringLiteral("1"));
+        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
+
+        // Emptied or zero: the other field keeps its text.
+        type(w.Quer, QStringLiteral("0"));
+        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
+        w.Quer->clear();
+        QTest::keyClick(w.Quer, Qt::Key_Backspace);
+        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
+    }
+
+    void perimeterFollowsBothSides()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        w.Edit_S2->setText(QStringLiteral("0"));
+        type(w.Edit_S1, QStringLiteral("1000"));
+        QCOMPARE(w.U_SP->text(), QStringLiteral("1"));
+        type(w.Edit_S2, QStringLiteral("2000"));
+        QCOMPARE(w.U_SP->text(), QStringLiteral("6000"));
+        // A key that changes nothing still recomputes.
+        w.U_SP->setText(QStringLiteral("1"));
+        QTest::keyClick(w.Edit_S2, Qt::Key_Left);
+        QCOMPARE(w.U_SP->text(), QStringLiteral("6000"));
+    }
+
+    void perimeterFailures()
+    {
+        QFETCH(QString, seite);
+        QFETCH(QString, meldung);
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        w.Edit_S2->setText(QStringLiteral("2000"));
+        ModalBoxWatcher watcher;
+        w.Edit_S1->setText(seite);
+        QTest::keyClick(w.Edit_S1, Qt::Key_End);
+        QCOMPARE(watcher.texts(), QStringList{meldung});
+        QCOMPARE(w.U_SP->text(), QStringLiteral("1"));
+    }
+    void perimeterFailures_data()
+    {
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("decimals are not whole millimetres")
+            << "2.5" << "'2.5' ist kein gültiger Integerwert.";
+        QTest::newRow("beyond 32 bits instead of a wrapped value")
+            << "1073741000" << "Ganzzahlüberlauf.";
+    }
+
+    void leadAddsItsResistanceToTheShownWinding()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        MainForm->LMDLImage1Click();
+        w.Edit_S1->setText(QStringLiteral("500"));
+        w.Edit_S2->setText(QStringLiteral("500"));
+        w.Zuleitung->setText(QStringLiteral("10"));
+        w.Berechnen->click();
+        // From the unrounded winding resistance ...
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0.786"));
+        // ... and from the text shown, after a key release in the lead.
+        QTest::keyClick(w.Zuleitung, Qt::Key_End);
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0.785"));
+
+        w.Zuleitung->clear();
+        QTest::keyClick(w.Zuleitung, Qt::Key_Backspace);
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
+        QVERIFY(steadyBlack(*w.R_Total, *w.Timer1));
+    }
+
+    void leadBeforeAnyCalculationAddsToTheInitialZero()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        MainForm->LMDLImage1Click();
+        type(w.Zuleitung, QStringLiteral("10"));
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0.714"));
+    }
+
+    void turnsOutsideTheTableShowTheTableError()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechnen->click();
+        fillExample(w, "1001");
+        ModalBoxWatcher watcher;
+        w.Berechnen->click();
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(watcher.boxes[0].text, QStringLiteral("Tabellen Fehler: keine Berechnung"));
+        QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(watcher.boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(watcher.boxes[0].modal);
+        QCOMPARE(w.Ergebnis->text(), QString());
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0.643"));
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0.643"));
+        QVERIFY(blinks(*w.Ergebnis, *w.Timer2));  // colour and blinking as they were
+    }
+
+    void turnsSearchWithWireThickerThanSpacing()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechnen->click();
+        w.Edit_d->setText(QStringLiteral("3"));
+        ModalBoxWatcher watcher;
+        w.Berechne_N->click();
+        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Tabellen Fehler: keine Berechnung")});
+        QCOMPARE(w.Edit_N->text(), QString());
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("67.0uH"));
+        QVERIFY(steadyBlack(*w.Ergebnis, *w.Timer2));
+    }
+
+    void turnsSearchThatNeverExceeds120SaysSo()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        MainForm->LMDLImage1Click();
+        w.Edit_S1->setText(QStringLiteral("0.1"));
+        w.Edit_S2->setText(QStringLiteral("0.1"));
+        w.Edit_d->setText(QStringLiteral("0.0005"));
+        w.Edit_DD->setText(QStringLiteral("0.001"));
+        ModalBoxWatcher watcher;
+        w.Berechne_N->click();
+        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH")});
+        QCOMPARE(w.Edit_N->text(), QString());
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
+    }
+
+    void aFailureStopsTheHandlerAndKeepsWhatItWrote()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Edit_DD->setText(QStringLiteral("50"));
+        type(w.Edit_d, QStringLiteral("40"));
+        QCOMPARE(w.Quer->text(), QStringLiteral("1,256.640"));
+
+        ModalBoxWatcher watcher;
+        w.Berechnen->click();
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].title, QStringLiteral("Tarvel"));
+        QCOMPARE(watcher.boxes[0].text, QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(w.Ergebnis->text().endsWith(QStringLiteral("uH")));
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
+    }
+
+    void faultsInTheFormulaAreReported()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.findChild<QLineEdit*>(feld)->setText(text);
+        ModalBoxWatcher watcher;
+        w.Berechnen->click();
+        QCOMPARE(watcher.texts(), QStringList{meldung});
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
+    }
+    void faultsInTheFormulaAreReported_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("no turns: division before the table error") << "Edit_N" << "0" << "Gleitkommadivision durch Null.";
+        QTest::newRow("no spacing") << "Edit_DD" << "0" << "Gleitkommadivision durch Null.";
+        QTest::newRow("negative turns") << "Edit_N" << "-2" << "Ungültige Gleitkommaoperation.";
+        QTest::newRow("turns with decimals") << "Edit_N" << "3.000" << "'3.000' ist kein gültiger Integerwert.";
+        QTest::newRow("empty side") << "Edit_S1" << "" << "'' ist kein gültiger Gleitkommawert.";
+        QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void aFaultInTheSearchLeavesTheTurnsEmpty()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Berechne_N->click();
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("5"));
+        w.Edit_DD->setText(QStringLiteral("0"));
+        ModalBoxWatcher watcher;
+        w.Berechne_N->click();
+        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
+        QCOMPARE(w.Edit_N->text(), QString());  // emptied before the search
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("169.7uH"));
+    }
+};
+
+QTEST_MAIN(RechteckTest)
+#include "RechteckTest.moc"

@@ -1,0 +1,195 @@
+// The round coil window: what it does differently from the rectangular one.
+
+#include "Daten.h"
+#include "Farben.h"
+#include "Felder.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "Main.h"
+#include "ModalBoxWatcher.h"
+#include "PictureControl.h"
+#include "Programm.h"
+#include "Warnungen.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace tarvel;
+
+namespace {
+
+// A loop of 1000 mm diameter of 0.798 mm wire at 2 mm.
+void fillExample(TRund& w, const char* windungen = "3")
+{
+    MainForm->LMDLImage2Click();
+    w.SP_D->setText(QStringLiteral("1000"));
+    w.Edit_N->setText(QString::fromLatin1(windungen));
+}
+
+} // namespace
+
+class RundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
+        setzeSeparatoren({u'.', u','});
+    }
+
+    void hasItsOwnCaptionButtonAndFont()
+    {
+        Programm programm;
+        QCOMPARE(Rund->windowTitle(), QStringLiteral("Runde Spule"));
+        QCOMPARE(Rund->Berechne_N->text(), QStringLiteral("n = ?"));
+        QCOMPARE(Rund->font().pixelSize(), 11);
+        QVERIFY(!Rund->font().bold());
+        QCOMPARE(Rund->Ergebnis->font().pixelSize(), 16);
+        QCOMPARE(Rund->R_Total->font().pixelSize(), 13);
+        QCOMPARE(Rund->SP_D->geometry(), QRect(377, 32, 65, 25));
+        QCOMPARE(Rund->Edit_DD->geometry(), QRect(376, 88, 65, 25));
+    }
+
+    void opensWithTheDefaultWire()
+    {
+        Programm programm;
+        TRund& w = *Rund;
+        w.SP_D->setText(QStringLiteral("1500"));
+        w.Edit_d->setText(QStringLiteral("7"));
+        emit MainForm->LMDLImage2->clicked();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Quer->text(), QStringLiteral("0.50"));
+        QCOMPARE(w.Edit_DD->text(), QStringLiteral("2"));
+        QCOMPARE(w.Edit_d->text(), QStringLiteral("0.798"));
+        QCOMPARE(w.Zuleitung->text(), QStringLiteral("0"));
+        QCOMPARE(w.SP_D->text(), QStringLiteral("1500"));
+    }
+
+    void inductanceAndTurns()
+    {
+        Programm programm;
+        TRund& w = *Rund;
+        fillExample(w);
+        w.Berechnen->click();
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("29.3uH"));
+        QCOMPARE(fontColour(*w.Ergebnis), clRed);
+        QVERIFY(w.Timer2->isActive());
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0.337"));
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0.337"));
+
+        w.Berechne_N->click();
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("7"));
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("159.7uH"));
+        QCOMPARE(fontColour(*w.Ergebnis), clBlack);
+        QVERIFY(!w.Timer2->isActive());
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0.785"));
+    }
+
+    void noTurnsGiveZeroInRed()
+    {
+        Programm programm;
+        TRund& w = *Rund;
+        fillExample(w, "0");
+        w.Berechnen->click();
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
+        QCOMPARE(fontColour(*w.Ergebnis), clRed);
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0.000"));
+    }
+
+    void wireThickerThanSpacingIsATableErrorNotAWrongValue()
+    {
+        Programm programm;
+        TRund& w = *Rund;
+        fillExample(w);
+        w.Berechnen->click();
+        w.Edit_d->setText(QStringLiteral("3"));
+
+        ModalBoxWatcher watcher;
+        w.Berechnen->click();
+        QCOMPARE(watcher.texts(), QStringList{TabellenFehlerMeldung});
+        QCOMPARE(w.Ergebnis->text(), QString());
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0.337"));
+
+        w.Ergebnis->setText(QStringLiteral("29.3uH"));
+        w.Berechne_N->click();
+        QCOMPARE(watcher.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("3"));  // the turns typed before
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("29.3uH"));
+        QCOMPARE(fontColour(*w.Ergebnis), clBlack);
+        QVERIFY(!w.Timer2->isActive());
+    }
+
+    void searchThatNeverExceeds120KeepsTheTurnsTyped()
+    {
+        Programm programm;
+        TRund& w = *Rund;
+        fillExample(w, "4");
+        w.SP_D->setText(QStringLiteral("5.6"));
+        w.Edit_d->setText(QStringLiteral("0.1"));
+        w.Edit_DD->setText(QStringLiteral("0.2"));
+        ModalBoxWatcher watcher;
+        w.Berechne_N->click();
+        QCOMPARE(watcher.texts(), QStringList{KeineWindungszahlMeldung});
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("4"));
+    }
+
+    void groupedCrossSectionStopsTheCalculationAfterTheInductance()
+    {
+        Programm programm;
+        TRund& w = *Rund;
+        fillExample(w);
+        w.Edit_DD->setText(QStringLiteral("50"));
+        w.Edit_d->setFocus();
+        w.Edit_d->clear();
+        QTest::keyClicks(w.Edit_d, QStringLiteral("40"));
+        QCOMPARE(w.Quer->text(), QStringLiteral("1,256.640"));
+
+        ModalBoxWatcher watcher;
+        w.Berechnen->click();
+        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert.")});
+        QVERIFY(w.Ergebnis->text().endsWith(QStringLiteral("uH")));
+        QVERIFY(w.Ergebnis->text() != QStringLiteral("0.0uH"));
+        QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
+    }
+
+    void faultsInTheFormulaAreReported()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        Programm programm;
+        TRund& w = *Rund;
+        fillExample(w);
+        w.findChild<QLineEdit*>(feld)->setText(text);
+        ModalBoxWatcher watcher;
+        w.Berechnen->click();
+        QCOMPARE(watcher.texts(), QStringList{meldung});
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
+    }
+    void faultsInTheFormulaAreReported_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("no spacing") << "Edit_DD" << "0" << "Gleitkommadivision durch Null.";
+        QTest::newRow("loop diameter 0") << "SP_D" << "0" << "Gleitkommadivision durch Null.";
+        QTest::newRow("negative loop diameter") << "SP_D" << "-5" << "Ungültige Gleitkommaoperation.";
+    }
+
+    void bothCoilWindowsKeepTheirOwnState()
+    {
+        Programm programm;
+        fillExample(*Rund);
+        Rund->Berechnen->click();
+        MainForm->LMDLImage1Click();
+        QCOMPARE(Rechteck->Ergebnis->text(), QStringLiteral("0.0uH"));
+        QCOMPARE(Rund->Ergebnis->text(), QStringLiteral("29.3uH"));
+        QVERIFY(Rund->isVisible());
+    }
+};
+
+QTEST_MAIN(RundTest)
+#include "RundTest.moc"

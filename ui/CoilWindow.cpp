@@ -1,0 +1,323 @@
+#include "CoilWindow.h"
+
+#include "Daten.h"
+#include "Farben.h"
+#include "Felder.h"
+#include "PictureControl.h"
+#include "Schrift.h"
+#include "Warnungen.h"
+#include "Widerstand.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+
+namespace tarvel {
+
+namespace {
+
+const QColor Bildgrund{219, 219, 219};
+// The classic system colours the display frames were drawn in.
+const QColor ScrollbarFarbe{212, 208, 200};
+const QColor InaktiveTitelFarbe{128, 128, 128};
+
+constexpr double Standardquerschnitt = 0.5;  // mm²
+constexpr int Feldbreite = 65;
+constexpr int Zeilenhoehe = 25;
+
+} // namespace
+
+BorderedLabel::BorderedLabel(const QString& text, const QColor& rahmen, QWidget* parent)
+    : QLabel(text, parent), m_rahmen(rahmen)
+{
+    setContentsMargins(3, 3, 3, 3);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, clSilver);
+    setPalette(palette);
+}
+
+void BorderedLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    QPen stift(m_rahmen, 3);
+    stift.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(stift);
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      // First, so that every label placed on the picture lies over it.
+      LMDLImage1(new PictureControl(bildIndex, Bildgrund, this)),
+      Edit_d(new FloatInputField(this)),
+      Quer(new FloatInputField(this)),
+      Edit_DD(new FloatInputField(this)),
+      Edit_N(new FloatInputField(this)),
+      Zuleitung(new FloatInputField(this)),
+      R_SP(new EditField(this)),
+      R_Total(new EditField(this)),
+      L_Text(new BorderedLabel(QStringLiteral("L="), ScrollbarFarbe, this)),
+      Ergebnis(new BorderedLabel(QStringLiteral("0.0uH"), InaktiveTitelFarbe, this)),
+      R_Total_T(new QLabel(QStringLiteral("Ω"), this)),
+      Berechne_N(new QPushButton(this)),
+      Berechnen(new QPushButton(QStringLiteral("L = ?"), this)),
+      B_Exit(new QPushButton(QStringLiteral("Back"), this)),
+      Timer1(new QTimer(this)),
+      Timer2(new QTimer(this))
+{
+    setButtonFaceBackground(*this);
+    const std::pair<QObject*, const char*> namen[] = {
+        {Edit_d, "Edit_d"}, {Quer, "Quer"}, {Edit_DD, "Edit_DD"}, {Edit_N, "Edit_N"}, {Zuleitung, "Zuleitung"},
+        {R_SP, "R_SP"}, {R_Total, "R_Total"}, {L_Text, "L_Text"}, {Ergebnis, "Ergebnis"}, {R_Total_T, "R_Total_T"},
+        {Berechne_N, "Berechne_N"}, {Berechnen, "Berechnen"}, {B_Exit, "B_Exit"}, {Timer1, "Timer1"}, {Timer2, "Timer2"},
+    };
+    for (const auto& [objekt, name] : namen)
+        objekt->setObjectName(QLatin1String(name));
+
+    for (QTimer* timer : {Timer1, Timer2}) {
+        timer->setInterval(ErsterBlinkTakt);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(); }); });
+    connect(Berechnen, &QPushButton::clicked, this, [this] { guarded([this] { BerechnenClick(); }); });
+    connect(Berechne_N, &QPushButton::clicked, this, [this] { guarded([this] { Berechne_NClick(); }); });
+    connect(B_Exit, &QPushButton::clicked, this, [this] { guarded([this] { B_ExitClick(); }); });
+    Edit_d->setKeyUpHandler([this] { Edit_dKeyUp(); });
+    Quer->setKeyUpHandler([this] { QuerKeyUp(); });
+    Zuleitung->setKeyUpHandler([this] { ZuleitungKeyUp(); });
+    R_Total->setChangeHandler([this] { R_TotalChange(); });
+
+    R_SP->setReadOnly(true);
+    R_Total->setReadOnly(true);
+    setFieldBackground(*R_SP, QPalette::Midlight);
+    setFieldBackground(*R_Total, QPalette::Midlight);
+    setFieldBackground(*Edit_N, QPalette::ToolTipBase);
+    R_Total->setFont(schrift(Schrift::Arial, 13, true));
+    setFontColour(*R_Total, clBlack);
+    Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
+}
+
+void CoilWindow::build(const Entwurf& entwurf)
+{
+    setWindowTitle(entwurf.titel);
+    setFont(entwurf.schrift);
+    resize(entwurf.groesse);
+    LMDLImage1->setGeometry(entwurf.bild);
+
+    const QFont symbolSchrift = schrift(Schrift::Arial, 16, true);
+    auto symbolLabel = [&](const char* text, const QColor& farbe) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setFont(symbolSchrift);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        setFontColour(*label, farbe);
+        return label;
+    };
+
+    for (const Symbol& symbol : entwurf.symbole)
+        symbolLabel(symbol.text, symbol.farbe)->setGeometry(symbol.platz);
+
+    const QFont anzeigeSchrift = schrift(Schrift::Arial, entwurf.ergebnisPixel, true);
+    L_Text->setFont(anzeigeSchrift);
+    L_Text->setGeometry(entwurf.lText);
+    L_Text->raise();
+    Ergebnis->setFont(anzeigeSchrift);
+    Ergebnis->setGeometry(entwurf.ergebnis);
+    Ergebnis->setMinimumWidth(entwurf.ergebnis.width());
+    Ergebnis->raise();
+
+    const QFont einheitSchrift = schrift(Schrift::Arial, 16, true);
+    const QFont beschreibungSchrift = schrift(Schrift::Arial, 13, true);
+    std::map<int, QWidget*> tabFolge;
+    for (const Zeile& zeile : entwurf.zeilen) {
+        zeile.feld->setGeometry(QRect(zeile.platz, QSize(Feldbreite, Zeilenhoehe)));
+        zeile.feld->setText(QString::fromUtf8(zeile.anfangstext));
+        zeile.feld->setCursorPosition(0);
+        tabFolge[zeile.tabFolge] = zeile.feld;
+
+        if (zeile.symbol) {
+            auto* label = symbolLabel(zeile.symbol, zeile.symbolFarbe);
+            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), label->sizeHint().width() + 6, Zeilenhoehe);
+        }
+        if (zeile.einheit) {
+            const QString text = QString::fromUtf8(zeile.einheit);
+            QLabel* label = zeile.feld == R_Total ? R_Total_T : new QLabel(text, this);
+            label->setFont(einheitSchrift);
+            label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            label->setAlignment(Qt::AlignCenter);
+            setFontColour(*label, text == QStringLiteral("mm²") ? clWhite : clGray);
+            const int breite = text == QStringLiteral("mm") ? 34 : text == QStringLiteral("mm²") ? 39 : 20;
+            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), breite, Zeilenhoehe);
+        }
+        auto* beschreibung = new QLabel(QString::fromUtf8(zeile.beschreibung), this);
+        beschreibung->setFont(beschreibungSchrift);
+        beschreibung->move(zeile.beschreibungPlatz);
+        beschreibung->adjustSize();
+        zeile.feld->setAccessibleName(beschreibung->text());
+    }
+    R_Total_T->setAutoFillBackground(true);
+    QPalette palette = R_Total_T->palette();
+    palette.setColor(QPalette::Window, clSilver);
+    R_Total_T->setPalette(palette);
+
+    const QFont knopfSchrift = schrift(Schrift::Arial, 13, true);
+    for (const Knopf& knopf : entwurf.knoepfe) {
+        knopf.knopf->setFont(knopfSchrift);
+        knopf.knopf->setGeometry(knopf.links, 440, knopf.breite, 33);
+        tabFolge[knopf.tabFolge] = knopf.knopf;
+    }
+    QWidget* vorher = nullptr;
+    for (const auto& [folge, widget] : tabFolge) {
+        if (vorher)
+            setTabOrder(vorher, widget);
+        vorher = widget;
+    }
+    tabFolge.begin()->second->setFocus();
+}
+
+void CoilWindow::OpenWithDefaults()
+{
+    Schreibe(*Quer, FormatFestZwei(Standardquerschnitt));
+    Schreibe(*Edit_DD, QStringLiteral("2"));
+    Schreibe(*Edit_d, FormatFestDrei(DurchmesserAusQuerschnitt(Standardquerschnitt)));
+    show();
+    raise();
+    activateWindow();
+    Schreibe(*Zuleitung, QStringLiteral("0"));
+}
+
+void CoilWindow::B_ExitClick()
+{
+    close();
+}
+
+void CoilWindow::Edit_dKeyUp()
+{
+    const double d = LeseZahlOderNull(*Edit_d);
+    if (d > 0)
+        Schreibe(*Quer, FormatGruppiertDrei(QuerschnittAusDurchmesser(d)));
+}
+
+void CoilWindow::QuerKeyUp()
+{
+    const double F = LeseZahlOderNull(*Quer);
+    if (F > 0)
+        Schreibe(*Edit_d, FormatGruppiertDrei(DurchmesserAusQuerschnitt(F)));
+}
+
+void CoilWindow::ZuleitungKeyUp()
+{
+    const double Z = LeseZahlOderNull(*Zuleitung);
+    if (Z > 0) {
+        // The winding as shown, with its three decimals.
+        const double R = LeseZahl(*R_SP);
+        const double F = LeseZahl(*Quer);
+        Schreibe(*R_Total, FormatFestDrei(WiderstandGesamt(R, WiderstandZuleitung(Z, F))));
+    } else {
+        Schreibe(*R_Total, QStringLiteral("0"));
+    }
+}
+
+void CoilWindow::R_TotalChange()
+{
+    if (LeseZahl(*R_Total) > HoechsterWiderstand) {
+        setFontColour(*R_Total, clRed);
+        setFontColour(*R_Total_T, clRed);
+        startKeepingRhythm(*Timer1);
+    } else {
+        setFontColour(*R_Total, clBlack);
+        setFontColour(*R_Total_T, clGray);
+        Timer1->stop();
+        R_Total->show();
+        R_Total_T->show();
+    }
+}
+
+void CoilWindow::Timer1Timer()
+{
+    blink(*R_Total, *R_Total_T, *Timer1);
+}
+
+void CoilWindow::Timer2Timer()
+{
+    blink(*Ergebnis, *L_Text, *Timer2);
+}
+
+void CoilWindow::ErgebnisNormal()
+{
+    setFontColour(*Ergebnis, clBlack);
+    Timer2->stop();
+    Ergebnis->show();
+    L_Text->show();
+}
+
+void CoilWindow::ErgebnisWarnen()
+{
+    setFontColour(*Ergebnis, clRed);
+    startKeepingRhythm(*Timer2);
+}
+
+void CoilWindow::setErgebnisText(const QString& text)
+{
+    // The display grows with its text, so that no digit is ever cut off.
+    Ergebnis->setText(text);
+    Ergebnis->resize(std::max(Ergebnis->minimumWidth(), Ergebnis->sizeHint().width()), Ergebnis->height());
+}
+
+void CoilWindow::writeResistances(double widerstandSpule)
+{
+    Schreibe(*R_SP, FormatFestDrei(widerstandSpule));
+    const double Z = LeseZahlOderNull(*Zuleitung);
+    if (Z > 0) {
+        const double F = LeseZahl(*Quer);
+        Schreibe(*R_Total, FormatFestDrei(WiderstandGesamt(widerstandSpule, WiderstandZuleitung(Z, F))));
+    } else {
+        Schreibe(*R_Total, R_SP->text());
+    }
+}
+
+void CoilWindow::showInductance(std::optional<double> L, std::int32_t n,
+                                const std::function<double(std::int32_t n, double F)>& widerstandSpule)
+{
+    if (!L) {
+        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
+        setErgebnisText(QString());
+        return;
+    }
+    if (*L >= MindestInduktivitaet)
+        ErgebnisNormal();
+    else
+        ErgebnisWarnen();
+    setErgebnisText(FormatInduktivitaet(*L));
+    const double F = LeseZahl(*Quer);
+    writeResistances(widerstandSpule(n, F));
+}
+
+void CoilWindow::showTurns(const Suchergebnis& ergebnis,
+                           const std::function<double(std::int32_t n, double F)>& widerstandSpule)
+{
+    switch (ergebnis.ausgang) {
+    case Suchausgang::TabellenFehler:
+        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
+        return;
+    case Suchausgang::KeineWindungszahl:
+        DataM->Errormeldung.Execute(KeineWindungszahlMeldung);
+        return;
+    case Suchausgang::Gefunden:
+        break;
+    }
+    // A count is only found above 120 µH, so L > 0 here.
+    setErgebnisText(FormatInduktivitaet(ergebnis.induktivitaet));
+    Schreibe(*Edit_N, FormatGanzzahl(ergebnis.windungen));
+    const double F = LeseZahl(*Quer);
+    writeResistances(widerstandSpule(ergebnis.windungen, F));
+}
+
+} // namespace tarvel

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the three windows share: the coil pictures and the box for the
+// coil windows' own error message.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace tarvel {
+
+// The four coil pictures, by index: 0 rectangular loop, 1 round loop,
+// 2 and 3 their dimensioned drawings. Decoded once, on first use, with
+// white made transparent so the picture controls' background shows through.
+class PictureList {
+public:
+    static constexpr int Anzahl = 4;
+    const QImage& bild(int index) const;
+
+private:
+    mutable std::array<QImage, Anzahl> m_bilder;
+};
+
+// A modal box captioned "Error" with the error icon and one "OK" button,
+// centred on the screen; a fresh box for each message.
+class ErrorMessageBox {
+public:
+    void Execute(const QString& meldung) const;
+};
+
+class TDataM : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataM(QObject* parent = nullptr);
+
+    PictureList SpulenBilder;
+    ErrorMessageBox Errormeldung;
+};
+
+extern TDataM* DataM;
+
+inline const QString TabellenFehlerMeldung = QStringLiteral("Tabellen Fehler: keine Berechnung");
+// Shown instead of a count that was never evaluated.
+inline const QString KeineWindungszahlMeldung = QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH");
+
+} // namespace tarvel

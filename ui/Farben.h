@@ -1,0 +1,41 @@
+#pragma once
+
+// The named colours of the windows' design.
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace tarvel {
+
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clRed{255, 0, 0};
+inline const QColor clGray{128, 128, 128};
+inline const QColor clSilver{192, 192, 192};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clMaroon{128, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clPurple{128, 0, 128};
+inline const QColor clTeal{0, 128, 128};
+
+// The system's button face behind a window. Set as the window colour, not
+// as a background role: the children would take the role too, and with it
+// the button text colour in place of their own.
+inline void setButtonFaceBackground(QWidget& fenster)
+{
+    QPalette palette = fenster.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    fenster.setPalette(palette);
+    fenster.setAutoFillBackground(true);
+}
+
+// An edit field paints its face with Base, whatever its background role.
+inline void setFieldBackground(QWidget& feld, QPalette::ColorRole rolle)
+{
+    QPalette palette = feld.palette();
+    palette.setColor(QPalette::Base, palette.color(rolle));
+    feld.setPalette(palette);
+}
+
+} // namespace tarvel

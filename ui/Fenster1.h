@@ -1,0 +1,26 @@
+#pragma once
+
+// The rectangular coil window.
+
+#include "CoilWindow.h"
+
+namespace tarvel {
+
+class TRechteck : public CoilWindow {
+    Q_OBJECT
+public:
+    explicit TRechteck(QWidget* parent = nullptr);
+
+    FloatInputField* Edit_S1;
+    FloatInputField* Edit_S2;
+    FloatInputField* U_SP;  // read-only: the perimeter
+
+    void BerechnenClick() override;
+    void Berechne_NClick() override;
+    void Edit_S1KeyUp();
+    void Edit_S2KeyUp();
+};
+
+extern TRechteck* Rechteck;
+
+} // namespace tarvel

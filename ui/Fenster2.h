@@ -1,0 +1,22 @@
+#pragma once
+
+// The round coil window.
+
+#include "CoilWindow.h"
+
+namespace tarvel {
+
+class TRund : public CoilWindow {
+    Q_OBJECT
+public:
+    explicit TRund(QWidget* parent = nullptr);
+
+    FloatInputField* SP_D;  // diameter of the loop
+
+    void BerechnenClick() override;
+    void Berechne_NClick() override;
+};
+
+extern TRund* Rund;
+
+} // namespace tarvel

@@ -1,0 +1,82 @@
+#include "Main.h"
+
+#include "Farben.h"
+#include "Felder.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "PictureControl.h"
+#include "Schrift.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tarvel {
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+const QColor Hellgrau{223, 223, 223};  // behind the pictures
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QWidget(parent),
+      LMDLabel1(new QLabel(QStringLiteral("Schleifenart"), this)),
+      LMDLImage1(new PictureControl(0, Hellgrau, this)),
+      LMDLImage2(new PictureControl(1, Hellgrau, this)),
+      Exit_Button(new QPushButton(QStringLiteral("Exit"), this))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("MainForm"));
+    setFixedSize(692, 523);
+    setFont(schrift(Schrift::MsSansSerif, 11));
+    setButtonFaceBackground(*this);
+
+    const struct {
+        QWidget* control;
+        QRect platz;
+    } layout[] = {
+        {LMDLabel1, {48, 16, 124, 28}},
+        {LMDLImage1, {56, 88, 217, 313}},
+        {LMDLImage2, {344, 88, 217, 313}},
+        {Exit_Button, {592, 472, 75, 25}},
+    };
+    for (const auto& [control, platz] : layout)
+        control->setGeometry(platz);
+
+    LMDLabel1->setFont(schrift(Schrift::Arial, 21, true));
+    LMDLImage1->setAccessibleName(QStringLiteral("Rechteckige Schleife"));
+    LMDLImage1->setAccessibleDescription(QStringLiteral("Öffnet die Berechnung einer rechteckigen Schleife"));
+    LMDLImage2->setAccessibleName(QStringLiteral("Runde Schleife"));
+    LMDLImage2->setAccessibleDescription(QStringLiteral("Öffnet die Berechnung einer runden Schleife"));
+    Exit_Button->setFocus();
+
+    connect(LMDLImage1, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage1Click(); }); });
+    connect(LMDLImage2, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage2Click(); }); });
+    connect(Exit_Button, &QPushButton::clicked, this, [this] { guarded([this] { Exit_ButtonClick(); }); });
+}
+
+void TMainForm::LMDLImage1Click()
+{
+    Rechteck->OpenWithDefaults();
+}
+
+void TMainForm::LMDLImage2Click()
+{
+    Rund->OpenWithDefaults();
+}
+
+void TMainForm::Exit_ButtonClick()
+{
+    QCoreApplication::exit(0);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, also with coil windows open.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+} // namespace tarvel

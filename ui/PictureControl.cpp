@@ -1,0 +1,41 @@
+#include "PictureControl.h"
+
+#include "Daten.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvel {
+
+PictureControl::PictureControl(int bildIndex, const QColor& hintergrund, QWidget* parent)
+    : QWidget(parent), m_index(bildIndex), m_hintergrund(hintergrund)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureControl::paintEvent(QPaintEvent*)
+{
+    // The picture list may come into being after this control: it is
+    // looked up at the first painting, not at construction.
+    if (m_gestreckt.isNull() && DataM) {
+        const QImage& bild = DataM->SpulenBilder.bild(m_index);
+        if (!bild.isNull())
+            m_gestreckt = QPixmap::fromImage(bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), m_hintergrund);
+    painter.drawPixmap(0, 0, m_gestreckt);
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PictureControl::resizeEvent(QResizeEvent*)
+{
+    m_gestreckt = QPixmap();
+}
+
+} // namespace tarvel

@@ -1,0 +1,35 @@
+#include "Programm.h"
+
+#include "Daten.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "Main.h"
+
+namespace tarvel {
+
+Programm::Programm()
+{
+    m_mainForm = std::make_unique<TMainForm>();
+    MainForm = m_mainForm.get();
+    MainForm->show();
+    m_rechteck = std::make_unique<TRechteck>();
+    Rechteck = m_rechteck.get();
+    m_dataM = std::make_unique<TDataM>();
+    DataM = m_dataM.get();
+    m_rund = std::make_unique<TRund>();
+    Rund = m_rund.get();
+}
+
+Programm::~Programm()
+{
+    Rund = nullptr;
+    m_rund.reset();
+    DataM = nullptr;
+    m_dataM.reset();
+    Rechteck = nullptr;
+    m_rechteck.reset();
+    MainForm = nullptr;
+    m_mainForm.reset();
+}
+
+} // namespace tarvel

@@ -1,0 +1,31 @@
+#pragma once
+
+// The program's four long-lived objects, created in their fixed order and
+// reached through MainForm, Rechteck, DataM and Rund.
+
+#include <memory>
+
+namespace tarvel {
+
+class TDataM;
+class TMainForm;
+class TRechteck;
+class TRund;
+
+class Programm {
+public:
+    // MainForm first (shown at once, and so the main window), then
+    // Rechteck, DataM and Rund, all hidden.
+    Programm();
+    ~Programm();
+    Programm(const Programm&) = delete;
+    Programm& operator=(const Programm&) = delete;
+
+private:
+    std::unique_ptr<TMainForm> m_mainForm;
+    std::unique_ptr<TRechteck> m_rechteck;
+    std::unique_ptr<TDataM> m_dataM;
+    std::unique_ptr<TRund> m_rund;
+};
+
+} // namespace tarvel

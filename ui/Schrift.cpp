@@ -1,0 +1,14 @@
+#include "Schrift.h"
+
+namespace tarvel {
+
+QFont schrift(Schrift art, int pixel, bool fett)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(art == Schrift::Arial ? QFont::Helvetica : QFont::SansSerif);
+    font.setPixelSize(pixel);
+    font.setBold(fett);
+    return font;
+}
+
+} // namespace tarvel

@@ -1,0 +1,14 @@
+#pragma once
+
+// The windows' typefaces. Arial and MS Sans Serif are shown in Liberation
+// Sans, which has Arial's metrics, at the same pixel sizes.
+
+#include <QFont>
+
+namespace tarvel {
+
+enum class Schrift { Arial, MsSansSerif };
+
+QFont schrift(Schrift art, int pixel, bool fett = false);
+
+} // namespace tarvel
