@@ -8,6 +8,7 @@
 #include "Warnungen.h"
 #include "Widerstand.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -101,7 +102,11 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     setFieldBackground(*Edit_N, QPalette::ToolTipBase);
     R_Total->setFont(schrift(Schrift::Arial, 13, true));
     setFontColour(*R_Total, clBlack);
+    // The label's text stays its accessible name: a screen reader reads the value.
     Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
+    R_Total_T->setAccessibleName(QStringLiteral("Ohm"));
+    LMDLImage1->setAccessibleName(QStringLiteral("Maßzeichnung"));
+    LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
 }
 
 void CoilWindow::build(const Entwurf& entwurf)
@@ -144,7 +149,9 @@ void CoilWindow::build(const Entwurf& entwurf)
 
         if (zeile.symbol) {
             auto* label = symbolLabel(zeile.symbol, zeile.symbolFarbe);
-            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), label->sizeHint().width() + 6, Zeilenhoehe);
+            // Fixed widths: measuring text here would load the fonts before the first showing.
+            const int breite = QString::fromUtf8(zeile.symbol).size() > 1 ? 26 : 18;
+            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), breite, Zeilenhoehe);
         }
         if (zeile.einheit) {
             const QString text = QString::fromUtf8(zeile.einheit);
@@ -158,8 +165,7 @@ void CoilWindow::build(const Entwurf& entwurf)
         }
         auto* beschreibung = new QLabel(QString::fromUtf8(zeile.beschreibung), this);
         beschreibung->setFont(beschreibungSchrift);
-        beschreibung->move(zeile.beschreibungPlatz);
-        beschreibung->adjustSize();
+        beschreibung->setGeometry(QRect(zeile.beschreibungPlatz, QSize(width() - zeile.beschreibungPlatz.x(), 19)));
         zeile.feld->setAccessibleName(beschreibung->text());
     }
     R_Total_T->setAutoFillBackground(true);
@@ -180,6 +186,25 @@ void CoilWindow::build(const Entwurf& entwurf)
         vorher = widget;
     }
     tabFolge.begin()->second->setFocus();
+}
+
+void CoilWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Fields pass these keys on; their key-up handlers still run on release.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()))
+            knopf->click();
+        else
+            Berechnen->click();
+        break;
+    case Qt::Key_Escape:
+        B_Exit->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void CoilWindow::OpenWithDefaults()

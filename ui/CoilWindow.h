@@ -116,6 +116,8 @@ protected:
     };
 
     CoilWindow(int bildIndex, QWidget* parent);
+    // Return or Enter runs "L = ?" (or the focused button), Escape "Back".
+    void keyPressEvent(QKeyEvent* event) override;
     // Places every control of the window; called once by each window.
     void build(const Entwurf& entwurf);
 

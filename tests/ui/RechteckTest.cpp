@@ -402,6 +402,26 @@ private slots:
         QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
     }
 
+    void returnComputesAndEscapeGoesBack()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Zuleitung->setText(QStringLiteral("10"));
+        QTest::keyClick(w.Edit_N, Qt::Key_Return);
+        QCOMPARE(w.Ergebnis->text(), QStringLiteral("67.0uH"));
+
+        w.Berechne_N->setFocus();
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(w.Edit_N->text(), QStringLiteral("5"));
+
+        // The lead's key-up handler runs for Escape too, from the shown winding.
+        w.R_SP->setText(QStringLiteral("1.000"));
+        QTest::keyClick(w.Zuleitung, Qt::Key_Escape);
+        QVERIFY(w.isHidden());
+        QCOMPARE(w.R_Total->text(), QStringLiteral("1.714"));
+    }
+
     void aFaultInTheSearchLeavesTheTurnsEmpty()
     {
         Programm programm;
