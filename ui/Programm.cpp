@@ -1,11 +1,23 @@
 #include "Programm.h"
 
 #include "Daten.h"
+#include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
 
+#include <QApplication>
+#include <QIcon>
+
 namespace tarvel {
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tarvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvel.png")));
+    folgeDenEinstellungen();
+}
 
 Programm::Programm()
 {

@@ -12,6 +12,10 @@ class TMainForm;
 class TRechteck;
 class TRund;
 
+// The application object's title "Tarvel", the program icon, and the
+// separators of the regional settings. Call once, after QApplication.
+void setUpApplication();
+
 class Programm {
 public:
     // MainForm first (shown at once, and so the main window), then
