@@ -161,7 +161,7 @@ private slots:
             QVERIFY(!box.text.isEmpty());
             QCOMPARE(box.icon, QMessageBox::Critical);
         }
-        qInfo("seed %u: %d events, %lld boxes answered", saat, ereignisse, qlonglong(watcher.boxes.size()));
+        qDebug("seed %u: %d events, %lld boxes answered", saat, ereignisse, qlonglong(watcher.boxes.size()));
     }
 };
 
