@@ -76,7 +76,6 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
     setzeSeparatoren({u'.', u','});
     Programm programm;
 

@@ -190,6 +190,10 @@ void Schreibe(EditField& feld, const QString& text)
         return;
     feld.setText(text);
     feld.setCursorPosition(0);
+    // A result too long for its field shows only its start: the whole
+    // value stays at hand under the pointer.
+    if (feld.isReadOnly())
+        feld.setToolTip(text);
     // A copy: the handler may set a new one while it runs.
     if (const auto handler = feld.m_changeHandler)
         handler();
@@ -266,7 +270,7 @@ void showErrorReport(const QString& meldung)
 {
     // No parent: a window closed while the box is open must not take the
     // box with it.
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), withFullStop(meldung), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, Anwendungstitel, withFullStop(meldung), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -73,6 +73,9 @@ QString FormatFestZwei(double wert);
 QString FormatGruppiertDrei(double wert);
 QString FormatGanzzahl(std::int32_t wert);
 
+// The application title: the task-bar text and the caption of the error report.
+inline const QString Anwendungstitel = QStringLiteral("Tarvel");
+
 // Runs a handler; a failure ends it and is shown in the error report. No
 // exception leaves this function.
 void guarded(const std::function<void()>& handler);

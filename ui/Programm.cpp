@@ -13,8 +13,8 @@ namespace tarvel {
 
 void setUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Tarvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
+    // Only the name: a display name would be appended to every window caption.
+    QApplication::setApplicationName(Anwendungstitel);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvel.png")));
     folgeDenEinstellungen();
 }

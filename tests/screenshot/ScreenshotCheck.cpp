@@ -25,7 +25,8 @@ std::optional<QRect> findMainWindow()
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
     if (!xwininfo.waitForFinished(5000))
         return std::nullopt;
-    static const QRegularExpression zeile(QStringLiteral(R"re("MainForm[^"]*":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re"));
+    // The caption exactly: nothing may be appended to it.
+    static const QRegularExpression zeile(QStringLiteral(R"re("MainForm":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re"));
     const auto treffer = zeile.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
     if (!treffer.hasMatch())
         return std::nullopt;
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
     tarvel.waitForFinished(5000);
 
     if (bild.isNull())
-        return fail("no main window appeared");
+        return fail("no window captioned exactly \"MainForm\" appeared");
     bild.save(QString::fromLocal8Bit(argv[2]));
     if (fenster.size() != QSize(692, 523))
         return fail("the main window is not 692 x 523");

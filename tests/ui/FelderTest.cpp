@@ -88,7 +88,6 @@ class FelderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void separatorsFromTheSettings();
@@ -117,11 +116,6 @@ private slots:
     void withFullStop_data();
     void withFullStop();
 };
-
-void FelderTest::initTestCase()
-{
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
-}
 
 void FelderTest::init()
 {

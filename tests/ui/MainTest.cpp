@@ -20,8 +20,6 @@ class MainTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("Tarvel")); }
-
     void onlyTheMainWindowIsVisibleAtStart()
     {
         Programm programm;

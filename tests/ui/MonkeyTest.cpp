@@ -86,7 +86,6 @@ class MonkeyTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
         setzeSeparatoren({u'.', u','});
     }
 

@@ -64,7 +64,6 @@ class RechteckTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
         setzeSeparatoren({u'.', u','});
     }
 
@@ -400,6 +399,18 @@ private slots:
         QTest::newRow("turns with decimals") << "Edit_N" << "3.000" << "'3.000' ist kein gültiger Integerwert.";
         QTest::newRow("empty side") << "Edit_S1" << "" << "'' ist kein gültiger Gleitkommawert.";
         QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void aResultTooLongForItsFieldIsAtHandWhole()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Quer->setText(QStringLiteral("0.0000001"));
+        w.Berechnen->click();
+        QCOMPARE(w.R_SP->text(), QStringLiteral("3.21429E6"));
+        QCOMPARE(w.R_SP->toolTip(), w.R_SP->text());
+        QCOMPARE(w.R_Total->toolTip(), w.R_Total->text());
     }
 
     void returnComputesAndEscapeGoesBack()

@@ -35,7 +35,6 @@ class RundTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QApplication::setApplicationDisplayName(QStringLiteral("Tarvel"));
         setzeSeparatoren({u'.', u','});
     }
 
@@ -112,9 +111,15 @@ private slots:
         QCOMPARE(w.Ergebnis->text(), QString());
         QCOMPARE(w.R_SP->text(), QStringLiteral("0.337"));
 
+        // A wire of 0 is a ratio of 0: outside the table too, before p/d could divide by it.
+        w.Edit_d->setText(QStringLiteral("0"));
+        w.Berechnen->click();
+        QCOMPARE(watcher.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        w.Edit_d->setText(QStringLiteral("3"));
+
         w.Ergebnis->setText(QStringLiteral("29.3uH"));
         w.Berechne_N->click();
-        QCOMPARE(watcher.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(watcher.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung, TabellenFehlerMeldung}));
         QCOMPARE(w.Edit_N->text(), QStringLiteral("3"));  // the turns typed before
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("29.3uH"));
         QCOMPARE(fontColour(*w.Ergebnis), clBlack);
