@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Checks the artwork in resources/: python3 scripts/check-artwork.py (exit code 1 and a list of faults if any).
 """Reads each PNG with the standard library only and checks what the windows
-rely on: the coil pictures have their exact sizes, are 8-bit RGB without
-alpha and hold exactly white, grey 191, orange 255/127/0 and black; the
+rely on: the coil pictures have their exact sizes, are 4-bit palette images
+without transparency and hold exactly white, grey 191, orange 255/127/0 and black; the
 icon is 32 x 32 with at most 16 colours; the SVG twin of the icon is well
 formed and 32 units square; resources.qrc lists the five PNGs under /."""
 
@@ -111,8 +111,8 @@ def main():
         print(f"{name}: {got[0]} x {got[1]}, colour type {kind[0]} depth {kind[1]}, {len(colours)} colours")
         if got != size:
             faults.append(f"{name}: size {got}, expected {size}")
-        if kind != (2, 8):
-            faults.append(f"{name}: colour type/depth {kind}, expected 8-bit RGB (2, 8)")
+        if kind != (3, 4):
+            faults.append(f"{name}: colour type/depth {kind}, expected a 4-bit palette (3, 4)")
         if colours != FOUR:
             faults.append(f"{name}: colours {sorted(colours - FOUR)} extra, {sorted(FOUR - colours)} missing")
 

@@ -129,6 +129,15 @@ def write_png_rgb(path, canvas):
     _write_png(path, canvas.width, canvas.height, 8, 2, bytes(raw), [])
 
 
+def write_png_four_colours(path, canvas):
+    """The picture with its four colours as a palette: decoded fast, and the
+    program makes white transparent by changing one palette entry."""
+    palette = [WHITE, GREY, ORANGE, BLACK]
+    index = {c: i for i, c in enumerate(palette)}
+    indices = [[index[c] for c in row] for row in canvas.rows]
+    write_png_palette(path, canvas.width, canvas.height, indices, [c + (255,) for c in palette])
+
+
 def write_png_palette(path, width, height, indices, palette):
     """A 4-bit palette PNG; palette entries are (r, g, b, a)."""
     assert len(palette) <= 16
@@ -586,7 +595,7 @@ def main(argv):
     for i, make in enumerate((picture0, picture1, picture2, picture3)):
         canvas, display, labels = make()
         assert canvas.colours() == {WHITE, GREY, ORANGE, BLACK}, f"spule{i}: colours"
-        write_png_rgb(os.path.join(res, f"spule{i}.png"), canvas)
+        write_png_four_colours(os.path.join(res, f"spule{i}.png"), canvas)
         if preview:
             write_preview(os.path.join(preview, f"spule{i}-shown.png"), canvas, display, labels)
     write_png_palette(os.path.join(res, "tarvel.png"), 32, 32, draw_icon(), ICON_PALETTE)

@@ -12,14 +12,14 @@ const QImage& PictureList::bild(int index) const
 {
     QImage& bild = m_bilder.at(static_cast<std::size_t>(index));
     if (bild.isNull()) {
-        bild = QImage(QStringLiteral(":/spule%1.png").arg(index)).convertToFormat(QImage::Format_ARGB32);
-        const QRgb weiss = qRgb(255, 255, 255);
-        for (int y = 0; y < bild.height(); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-            for (int x = 0; x < bild.width(); ++x)
-                if (zeile[x] == weiss)
-                    zeile[x] = qRgba(0, 0, 0, 0);
-        }
+        // Stored with a palette of four colours: white becomes transparent
+        // by one palette entry, not pixel by pixel.
+        bild = QImage(QStringLiteral(":/spule%1.png").arg(index)).convertToFormat(QImage::Format_Indexed8);
+        QList<QRgb> farben = bild.colorTable();
+        for (QRgb& farbe : farben)
+            if (farbe == qRgb(255, 255, 255))
+                farbe = qRgba(0, 0, 0, 0);
+        bild.setColorTable(farben);
     }
     return bild;
 }
