@@ -36,10 +36,7 @@ BorderedLabel::BorderedLabel(const QString& text, const QColor& rahmen, QWidget*
 {
     setContentsMargins(3, 3, 3, 3);
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clSilver);
-    setPalette(palette);
+    setBackgroundColour(*this, clSilver);
 }
 
 void BorderedLabel::paintEvent(QPaintEvent* event)
@@ -168,10 +165,7 @@ void CoilWindow::build(const Entwurf& entwurf)
         beschreibung->setGeometry(QRect(zeile.beschreibungPlatz, QSize(width() - zeile.beschreibungPlatz.x(), 19)));
         zeile.feld->setAccessibleName(beschreibung->text());
     }
-    R_Total_T->setAutoFillBackground(true);
-    QPalette palette = R_Total_T->palette();
-    palette.setColor(QPalette::Window, clSilver);
-    R_Total_T->setPalette(palette);
+    setBackgroundColour(*R_Total_T, clSilver);
 
     const QFont knopfSchrift = schrift(Schrift::Arial, 13, true);
     for (const Knopf& knopf : entwurf.knoepfe) {
@@ -242,9 +236,7 @@ void CoilWindow::ZuleitungKeyUp()
     const double Z = LeseZahlOderNull(*Zuleitung);
     if (Z > 0) {
         // The winding as shown, with its three decimals.
-        const double R = LeseZahl(*R_SP);
-        const double F = LeseZahl(*Quer);
-        Schreibe(*R_Total, FormatFestDrei(WiderstandGesamt(R, WiderstandZuleitung(Z, F))));
+        writeTotal(LeseZahl(*R_SP), Z);
     } else {
         Schreibe(*R_Total, QStringLiteral("0"));
     }
@@ -300,12 +292,16 @@ void CoilWindow::writeResistances(double widerstandSpule)
 {
     Schreibe(*R_SP, FormatFestDrei(widerstandSpule));
     const double Z = LeseZahlOderNull(*Zuleitung);
-    if (Z > 0) {
-        const double F = LeseZahl(*Quer);
-        Schreibe(*R_Total, FormatFestDrei(WiderstandGesamt(widerstandSpule, WiderstandZuleitung(Z, F))));
-    } else {
+    if (Z > 0)
+        writeTotal(widerstandSpule, Z);
+    else
         Schreibe(*R_Total, R_SP->text());
-    }
+}
+
+void CoilWindow::writeTotal(double widerstandSpule, double zuleitung)
+{
+    const double F = LeseZahl(*Quer);
+    Schreibe(*R_Total, FormatFestDrei(WiderstandGesamt(widerstandSpule, WiderstandZuleitung(zuleitung, F))));
 }
 
 void CoilWindow::showInductance(std::optional<double> L, std::int32_t n,

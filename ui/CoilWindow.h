@@ -130,6 +130,8 @@ protected:
 
 private:
     void writeResistances(double widerstandSpule);
+    // Winding plus a lead of this length (m), with the cross-section read now.
+    void writeTotal(double widerstandSpule, double zuleitung);
     void setErgebnisText(const QString& text);
 };
 

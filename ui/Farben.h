@@ -19,15 +19,21 @@ inline const QColor clNavy{0, 0, 128};
 inline const QColor clPurple{128, 0, 128};
 inline const QColor clTeal{0, 128, 128};
 
+// A widget filled with its own background colour.
+inline void setBackgroundColour(QWidget& widget, const QColor& farbe)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, farbe);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
 // The system's button face behind a window. Set as the window colour, not
 // as a background role: the children would take the role too, and with it
 // the button text colour in place of their own.
 inline void setButtonFaceBackground(QWidget& fenster)
 {
-    QPalette palette = fenster.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    fenster.setPalette(palette);
-    fenster.setAutoFillBackground(true);
+    setBackgroundColour(fenster, fenster.palette().color(QPalette::Button));
 }
 
 // An edit field paints its face with Base, whatever its background role.
