@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a click on "L = ?" or the turns button to the written texts, on
 // offscreen windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tarvel's start as in app/main.cpp, ending when the main window is first exposed.
 
 #include "FirstExpose.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Tarvel and the bare window in turn, each until its window is first
 // exposed, and prints the median wall time and peak resident memory of each
 // and their ratios. Run on an X server, e.g.:

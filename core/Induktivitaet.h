@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Inductance of rectangular and round multi-turn wire loops, in microhenry.

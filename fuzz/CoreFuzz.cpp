@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary doubles and turn counts to every coil formula: each call
 // must give a finite number, a table error or a Fehler, and nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary texts to the reading rules and arbitrary doubles to the
 // formats, under the decimal point and the decimal comma. Fehler is the
 // only failure allowed, a number read is finite, and every fixed text reads

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the artwork in resources/: python3 scripts/check-artwork.py (exit code 1 and a list of faults if any).
 """Reads each PNG with the standard library only and checks what the windows
 rely on: the coil pictures have their exact sizes, are 4-bit palette images

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the artwork into resources/: python3 scripts/draw-artwork.py [--preview DIR] (then run scripts/check-artwork.py).
 """Draws the four coil pictures, the program icon (PNG) and its SVG twin.
 

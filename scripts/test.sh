@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test: the optimised build, the sanitizer build
 # (warnings as errors) and short fuzz runs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch folder and checks
 # that it holds the program, the desktop entry, the icons and the metainfo,
 # and that the unpacked program starts.

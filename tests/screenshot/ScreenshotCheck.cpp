@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program on an X server, waits for its main window, saves
 // a picture of it and checks the window's size and that both picture boxes
 // show the copper orange. Run under xvfb-run.

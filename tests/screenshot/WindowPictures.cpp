@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the three windows as the README shows them:
 //   window_pictures <folder>
 // writes main-window.png, rechteck.png (after " n = ?") and rund.png.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both ways of ending the program. An application can be asked to end only
 // once per process, so ctest runs each function in a process of its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start, the main window and the shared resources.
 
 #include "Daten.h"

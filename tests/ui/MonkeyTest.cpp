@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random user on both coil windows: typing any characters,
 // pasting, key releases, button clicks, timer ticks, closing and opening
 // windows, answering every box that opens. Nothing may crash, no exception

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rectangular coil window, driven as a user drives it: fields typed or
 // filled, buttons clicked, timer ticks delivered by hand.
 

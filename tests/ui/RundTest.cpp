@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round coil window: what it does differently from the rectangular one.
 
 #include "Daten.h"
