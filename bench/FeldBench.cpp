@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Feldrechnung.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tarvel;
+
+namespace {
+
+// The installer's usual loops: 1000 × 2000 mm or 1000 mm round, 0.798 mm wire at 2 mm.
+void RectangularExact(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    double S1 = 1000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(S1);
+        benchmark::DoNotOptimize(FeldInduktivitaetRechteck(S1, 2000, 0.798, 2, n));
+    }
+}
+
+void RoundExact(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    double D = 1000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(D);
+        benchmark::DoNotOptimize(FeldInduktivitaetRund(D, 0.798, 2, n));
+    }
+}
+
+// Ends at n = 5.
+void RectangularExactSearch(benchmark::State& state)
+{
+    double S1 = 1000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(S1);
+        benchmark::DoNotOptimize(FeldWindungenSuchen(S1, 2000, 0.798, 2));
+    }
+}
+
+// D 500 mm at S 10 mm: ends at n = 13.
+void RoundExactSearch(benchmark::State& state)
+{
+    double D = 500;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(D);
+        benchmark::DoNotOptimize(FeldWindungenSuchen(D, 0.798, 10));
+    }
+}
+
+// Loops too small for 120 µH: all 1000 counts are built.
+void RectangularExactSearchAllCounts(benchmark::State& state)
+{
+    double seite = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(seite);
+        benchmark::DoNotOptimize(FeldWindungenSuchen(seite, seite, 0.1, 0.2));
+    }
+}
+
+void RoundExactSearchAllCounts(benchmark::State& state)
+{
+    double D = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(D);
+        benchmark::DoNotOptimize(FeldWindungenSuchen(D, 0.1, 0.2));
+    }
+}
+
+} // namespace
+
+BENCHMARK(RectangularExact)->Arg(1)->Arg(3)->Arg(10);
+BENCHMARK(RoundExact)->Arg(1)->Arg(3)->Arg(10);
+BENCHMARK(RectangularExactSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoundExactSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RectangularExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RoundExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
