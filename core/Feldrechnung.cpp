@@ -71,13 +71,18 @@ bool windungszahlGueltig(std::int32_t n)
     return n >= 1 && n <= HoechsteWindungszahl;
 }
 
+// asinh as log1p, exact also for small x.
+double areaSinus(double x)
+{
+    return std::log1p(x + x * x / (1 + std::sqrt(1 + x * x)));
+}
+
 // Neumann's form for parallel filaments of length l at distance a, in
-// units of µ0/4π; asinh as log1p and √(l² + a²) − a as l²/(√… + a), so
-// that neither term cancels when a ≫ l.
+// units of µ0/4π, with √(l² + a²) − a written as l²/(√… + a).
 double parallel(double l, double a)
 {
     const double t = std::sqrt(l * l + a * a);
-    return 2 * (l * std::log1p(l / a * (1 + l / (a + t))) - l * l / (a + t));
+    return 2 * (l * areaSinus(l / a) - l * l / (a + t));
 }
 
 // Geometric mean distance of a circular area from itself, as a part of its radius.
@@ -95,12 +100,22 @@ struct Rechteckspule {
     }
 
     // Two turns z apart: each side with the same side of the other turn,
-    // and with its opposite side diagonally across.
+    // at z, less the opposite side, diagonally across at w = √(b² + z²):
+    //     parallel(a, z) − parallel(a, w)
+    //       = 2a·[asinh(a·b²/(z·w·(P + G))) − a·b²·(1/(P + G) + 1/(z + w))/((P + z)(G + w))],
+    // P = √(a² + z²), G = √(a² + b² + z²); the difference of the two asinh and
+    // of the roots taken in closed form, so that far-apart turns (z ≫ a, b)
+    // lose no digits to cancellation.
     double gegen(double z) const
     {
-        const double zz = z * z;
-        return 2 * (parallel(a, z) - parallel(a, std::sqrt(b * b + zz)))
-            + 2 * (parallel(b, z) - parallel(b, std::sqrt(a * a + zz)));
+        const double P = std::sqrt(a * a + z * z);
+        const double Q = std::sqrt(b * b + z * z);
+        const double G = std::sqrt(a * a + b * b + z * z);
+        const double seiteA = a * (areaSinus(a * b * b / (z * Q * (P + G)))
+                                   - a * b * b * (1 / (P + G) + 1 / (z + Q)) / ((P + z) * (G + Q)));
+        const double seiteB = b * (areaSinus(b * a * a / (z * P * (Q + G)))
+                                   - b * a * a * (1 / (Q + G) + 1 / (z + P)) / ((Q + z) * (G + P)));
+        return 4 * (seiteA + seiteB);
     }
 };
 

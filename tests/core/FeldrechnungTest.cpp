@@ -59,6 +59,27 @@ double neumannKreise(double r, double z)
     return Mu0 * r * r / 2 * summe * (2 * Pi / schritte);
 }
 
+// Neumann's double integral for two coaxial a × b rectangles z apart: the
+// parallel sides, the same side with the same current, the opposite side
+// with the reverse one. The inner integral along one side is
+// asinh((l − x)/h) + asinh(x/h); the outer one by Simpson's rule.
+double neumannRechtecke(double a, double b, double z)
+{
+    auto seiten = [](double l, double h) {
+        constexpr int schritte = 20000;
+        const double schritt = l / schritte;
+        double summe = 0;
+        for (int i = 0; i <= schritte; ++i) {
+            const double x = i * schritt;
+            const double gewicht = i == 0 || i == schritte ? 1 : i % 2 ? 4 : 2;
+            summe += gewicht * (std::asinh((l - x) / h) + std::asinh(x / h));
+        }
+        return summe * schritt / 3;
+    };
+    return Mu0 / (4 * Pi) * 2
+        * (seiten(a, z) - seiten(a, std::hypot(b, z)) + seiten(b, z) - seiten(b, std::hypot(a, z)));
+}
+
 // Grover's closed form for one rectangle of round wire of radius rho, sides
 // a and b, DC.
 double groverRechteck(double a, double b, double rho)
@@ -90,12 +111,12 @@ TEST(FeldRund, OneTurnIsTheThinRing)
 
 struct AbstandFall {
     const char* name;
-    double z;  // mm, between two turns of diameter 1000 mm
+    double z;  // mm, between two turns
 };
 
 class MaxwellGegeninduktivitaet : public testing::TestWithParam<AbstandFall> {};
 
-TEST_P(MaxwellGegeninduktivitaet, AgreesWithNeumannsIntegral)
+TEST_P(MaxwellGegeninduktivitaet, AgreesWithNeumannsIntegralForRingsOf1000mm)
 {
     expectRelativ(gegenRund(1000, GetParam().z), neumannKreise(500, GetParam().z), 1e-9);
 }
@@ -145,6 +166,19 @@ INSTANTIATE_TEST_SUITE_P(Feldrechnung, EinzelnesRechteck,
                          testing::Values(RechteckFall{"loop_1000_by_2000", 1000, 2000, 0.798},
                                          RechteckFall{"square_of_thick_wire", 1000, 1000, 1.382},
                                          RechteckFall{"long_narrow_loop", 300, 10000, 0.798}),
+                         ByName{});
+
+class NeumannRechtecke : public testing::TestWithParam<AbstandFall> {};
+
+TEST_P(NeumannRechtecke, MutualOf1000By2000RectanglesAgreesWithNeumannsIntegral)
+{
+    expectRelativ(gegenRechteck(1000, 2000, GetParam().z), neumannRechtecke(1000, 2000, GetParam().z), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feldrechnung, NeumannRechtecke,
+                         testing::Values(AbstandFall{"a_twentieth_of_the_short_side", 50},
+                                         AbstandFall{"half_the_short_side", 500},
+                                         AbstandFall{"far_beyond_the_long_side", 5000}),
                          ByName{});
 
 TEST(FeldRechteck, ThreeTurnsGiveTheReferenceValue)
