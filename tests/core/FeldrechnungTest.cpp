@@ -109,12 +109,16 @@ TEST(FeldRund, OneTurnIsTheThinRing)
     EXPECT_NEAR(rund(1000, 0.798, 2, 1), 4.689, 5e-4);
 }
 
+namespace {
+
 struct AbstandFall {
     const char* name;
     double z;  // mm, between two turns
 };
 
 class MaxwellGegeninduktivitaet : public testing::TestWithParam<AbstandFall> {};
+
+} // namespace
 
 TEST_P(MaxwellGegeninduktivitaet, AgreesWithNeumannsIntegralForRingsOf1000mm)
 {
@@ -148,12 +152,16 @@ TEST(FeldRund, ManyCloseTurnsActAsAThinBand)
 
 // --- rectangular loop -----------------------------------------------------
 
-struct RechteckFall {
+namespace {
+
+struct EinzelRechteckFall {
     const char* name;
     double S1, S2, d;
 };
 
-class EinzelnesRechteck : public testing::TestWithParam<RechteckFall> {};
+class EinzelnesRechteck : public testing::TestWithParam<EinzelRechteckFall> {};
+
+} // namespace
 
 // The closed form drops terms of order d/side, here below 1e-4.
 TEST_P(EinzelnesRechteck, AgreesWithGroversClosedForm)
@@ -163,12 +171,14 @@ TEST_P(EinzelnesRechteck, AgreesWithGroversClosedForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Feldrechnung, EinzelnesRechteck,
-                         testing::Values(RechteckFall{"loop_1000_by_2000", 1000, 2000, 0.798},
-                                         RechteckFall{"square_of_thick_wire", 1000, 1000, 1.382},
-                                         RechteckFall{"long_narrow_loop", 300, 10000, 0.798}),
+                         testing::Values(EinzelRechteckFall{"loop_1000_by_2000", 1000, 2000, 0.798},
+                                         EinzelRechteckFall{"square_of_thick_wire", 1000, 1000, 1.382},
+                                         EinzelRechteckFall{"long_narrow_loop", 300, 10000, 0.798}),
                          ByName{});
 
+namespace {
 class NeumannRechtecke : public testing::TestWithParam<AbstandFall> {};
+} // namespace
 
 TEST_P(NeumannRechtecke, MutualOf1000By2000RectanglesAgreesWithNeumannsIntegral)
 {
@@ -241,6 +251,8 @@ TEST(FeldWindungenSuchen, RoundLoopNeedsMoreTurnsThanTheFormulaSays)
     EXPECT_EQ(exakt.windungen, 13);
 }
 
+namespace {
+
 struct SuchFall {
     const char* name;
     std::function<FeldSuchergebnis()> suche;
@@ -249,6 +261,8 @@ struct SuchFall {
 };
 
 class FeldSuche : public testing::TestWithParam<SuchFall> {};
+
+} // namespace
 
 TEST_P(FeldSuche, GivesTheSmallestCountAbove120AndItsInductance)
 {
@@ -284,6 +298,8 @@ TEST(FeldWindungenSuchen, TinyLoopReportsThatNoCountUpTo1000Suffices)
 
 // --- refused input --------------------------------------------------------
 
+namespace {
+
 struct FehlerFall {
     const char* name;
     std::function<FeldWert()> rechnung;
@@ -291,6 +307,8 @@ struct FehlerFall {
 };
 
 class FeldEingabe : public testing::TestWithParam<FehlerFall> {};
+
+} // namespace
 
 TEST_P(FeldEingabe, IsRefusedWithItsMessage)
 {
