@@ -71,9 +71,12 @@ bool windungszahlGueltig(std::int32_t n)
     return n >= 1 && n <= HoechsteWindungszahl;
 }
 
-// asinh as log1p, exact also for small x.
+// asinh, accurate also for small x; beyond 1e8 it is ln(2x) to double
+// precision, and x² would overflow for ratios of sizes near 1e154.
 double areaSinus(double x)
 {
+    if (x > 1e8)
+        return std::log(x) + std::numbers::ln2;
     return std::log1p(x + x * x / (1 + std::sqrt(1 + x * x)));
 }
 

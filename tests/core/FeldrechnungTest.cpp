@@ -173,7 +173,8 @@ TEST_P(EinzelnesRechteck, AgreesWithGroversClosedForm)
 INSTANTIATE_TEST_SUITE_P(Feldrechnung, EinzelnesRechteck,
                          testing::Values(EinzelRechteckFall{"loop_1000_by_2000", 1000, 2000, 0.798},
                                          EinzelRechteckFall{"square_of_thick_wire", 1000, 1000, 1.382},
-                                         EinzelRechteckFall{"long_narrow_loop", 300, 10000, 0.798}),
+                                         EinzelRechteckFall{"long_narrow_loop", 300, 10000, 0.798},
+                                         EinzelRechteckFall{"wire_thinner_than_any_real_one", 1000, 2000, 1e-160}),
                          ByName{});
 
 namespace {
