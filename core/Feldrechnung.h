@@ -21,13 +21,13 @@
 namespace tarvel {
 
 enum class FeldFehler {
-    UngueltigerWert,       // NaN or infinity: no size at all
-    MassNichtPositiv,      // a size of 0 or below describes no loop
-    WindungenUeberlappen,  // d > S: the turns would overlap (d = S touches)
-    DrahtDickerAlsSchleife,// the wire fills the loop: the thin-wire model would give 0 or less
-    WindungszahlAusserhalb,// n outside 1 … 1000, the range of the turns search
-    ZuleitungNegativ,      // a lead of negative length or negative µH per metre
-    AusserhalbZahlenbereich,// sizes so far apart that the value leaves the range of double
+    UngueltigerWert,          // NaN or infinity: no size at all
+    MassNichtPositiv,         // a size of 0 or below describes no loop
+    WindungenUeberlappen,     // d > S: the turns would overlap (d = S touches)
+    DrahtDickerAlsSchleife,   // d ≥ the shorter side or D: the thin-wire forms would give 0 or less
+    WindungszahlAusserhalb,   // n outside 1 … 1000, the range of the turns search
+    ZuleitungNegativ,         // a lead of negative length or negative µH per metre
+    AusserhalbZahlenbereich,  // sizes so far apart that the value leaves the range of double
 };
 
 // The German message for the user, UTF-8.
