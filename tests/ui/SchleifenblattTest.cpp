@@ -25,6 +25,8 @@ const QDateTime Zeitpunkt(QDate(2025, 3, 14), QTime(9, 5));
 
 // The rectangular example (1000 x 2000 mm, 0.798 mm wire at 2 mm, five
 // turns, 100 m of lead) with its texts as under '.' as decimal separator.
+// The formula's inductance and the resistances are the windows' values;
+// the exact and the lead's inductance stand in for what the caller computes.
 Schleifenblatt rechteckBlatt()
 {
     Schleifenblatt b;
@@ -61,39 +63,40 @@ Schleifenblatt rechteckBlatt()
     return b;
 }
 
-// The round example, with its texts as under German settings (',').
+// The round example (D 1000 mm, five turns, 300 m of lead), with its texts
+// as under German settings (','), and both warnings on.
 Schleifenblatt rundBlatt()
 {
     Schleifenblatt b;
     b.form = Schleifenblatt::Form::Rund;
     b.d_mm = 1000;
     b.d = QStringLiteral("1000");
-    b.windungen = QStringLiteral("7");
+    b.windungen = QStringLiteral("5");
     b.zeitpunkt = Zeitpunkt;
     b.eingaben = {
         {QStringLiteral("Durchmesser der Spule D (mm)"), QStringLiteral("1000")},
         {QStringLiteral("Durchmesser des Kupfers d (mm)"), QStringLiteral("0,798")},
         {QStringLiteral("Querschnitt des Kupfers F (mm²)"), QStringLiteral("0,50")},
         {QStringLiteral("Draht Abstand S (mm)"), QStringLiteral("2")},
-        {QStringLiteral("Anzahl Windungen n"), QStringLiteral("7")},
+        {QStringLiteral("Anzahl Windungen n"), QStringLiteral("5")},
         {QStringLiteral("Zuleitung (m)"), QStringLiteral("300")},
     };
     b.ergebnisse = {
-        {QStringLiteral("Induktivität nach Formel"), QStringLiteral("98,3uH")},
-        {QStringLiteral("Exakte Induktivität"), QStringLiteral("98,61 µH")},
-        {QStringLiteral("Abweichung der Formel"), QStringLiteral("-0,31 %")},
-        {QStringLiteral("Wiederstand der Spule (Ω)"), QStringLiteral("0,785")},
-        {QStringLiteral("Wiederstand (Spule + Zuleitung) (Ω)"), QStringLiteral("22,214")},
+        {QStringLiteral("Induktivität nach Formel"), QStringLiteral("81,5uH")},
+        {QStringLiteral("Exakte Induktivität"), QStringLiteral("82,31 µH")},
+        {QStringLiteral("Abweichung der Formel"), QStringLiteral("-1,02 %")},
+        {QStringLiteral("Wiederstand der Spule (Ω)"), QStringLiteral("0,561")},
+        {QStringLiteral("Wiederstand (Spule + Zuleitung) (Ω)"), QStringLiteral("21,990")},
         {QStringLiteral("Induktivität der Zuleitung, geschätzt"), QStringLiteral("195,00 µH")},
-        {QStringLiteral("Induktivität am Detektor"), QStringLiteral("293,61 µH")},
-        {QStringLiteral("Anteil der Schleife"), QStringLiteral("33,6 %")},
+        {QStringLiteral("Induktivität am Detektor"), QStringLiteral("277,31 µH")},
+        {QStringLiteral("Anteil der Schleife"), QStringLiteral("29,7 %")},
     };
     b.warnungen = {
         QStringLiteral("Die Induktivität liegt unter 120 µH."),
         QStringLiteral("Der Widerstand (Spule + Zuleitung) liegt über 10 Ω."),
     };
     b.version = QStringLiteral("1.0.0");
-    b.geometrie = QStringLiteral("Exakter Wert: Kreis aus 7 runden Drähten nebeneinander, Gleichstrom");
+    b.geometrie = QStringLiteral("Exakter Wert: Kreis aus 5 runden Drähten nebeneinander, Gleichstrom");
     return b;
 }
 
