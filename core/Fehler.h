@@ -16,6 +16,7 @@ enum class FehlerArt {
     UngueltigeOperation,  // 0/0, square root or logarithm of a negative number
     Ueberlauf,            // a result beyond the range of double
     Ganzzahlueberlauf,    // a whole-number result beyond 32 bits (the perimeter)
+    KeinSchleifenblatt,   // a loop sheet that cannot be drawn or written
 };
 
 // The program's one failure type. what() is the German message, UTF-8.

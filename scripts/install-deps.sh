@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils fonts-liberation
+  xvfb xauth x11-utils fonts-liberation poppler-utils
   desktop-file-utils appstream dpkg-dev
 )
 

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The loop sheet: a one-page A4 PDF of a loop as planned, for the
+// installer's records. The caller hands over every value already as the
+// text the windows show (their formats, the decimal separator in force);
+// this module only lays the texts out and draws the loop.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tarvel {
+
+struct Schleifenblatt {
+    enum class Form { Rechteck, Rund };
+
+    // One row of a table: the label with its unit, and the value's text.
+    struct Zeile {
+        QString bezeichnung;
+        QString wert;
+    };
+
+    Form form = Form::Rechteck;
+    // mm, to draw the loop to scale: S1 across, S2 down; D for the round loop.
+    double s1_mm = 0;
+    double s2_mm = 0;
+    double d_mm = 0;
+    // The same sizes as the fields show them, for the dimension labels.
+    QString s1;
+    QString s2;
+    QString d;
+    QString windungen;
+
+    QString einbauort;  // may be empty: the sheet then leaves a line to write on
+    QDateTime zeitpunkt;
+    QList<Zeile> eingaben;
+    QList<Zeile> ergebnisse;
+    QStringList warnungen;  // only those that are on, in words
+    QString version;
+    QString geometrie;  // the geometry the exact value assumes
+};
+
+// Writes the sheet to `pfad`, all or nothing: into a temporary file in the
+// same folder that replaces `pfad` only when complete. Fails with Fehler
+// and a German message naming the file (and the reason where known); a
+// loop without a positive, finite size to draw fails before any file is
+// touched.
+void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad);
+
+// "Schleife_1000x2000_n5.pdf", "Schleife_D1000_n7.pdf": from the sizes and
+// the turns as the fields show them, a decimal comma as a point, and
+// nothing but ASCII letters, digits, '.', '-' and '_' kept. The site never
+// goes into the name.
+QString vorgeschlagenerDateiname(const Schleifenblatt& blatt);
+
+} // namespace tarvel
