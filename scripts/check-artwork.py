@@ -4,8 +4,8 @@
 """Reads each PNG with the standard library only and checks what the windows
 rely on: the coil pictures have their exact sizes, are 4-bit palette images
 without transparency and hold exactly white, grey 191, orange 255/127/0 and black; the
-icon is 32 x 32 with at most 16 colours; the SVG twin of the icon is well
-formed and 32 units square; resources.qrc lists the five PNGs under /."""
+icon's SVG, from which the build renders its sizes, is well formed and 32
+units square; resources.qrc lists the four PNGs under /."""
 
 import os
 import struct
@@ -117,15 +117,6 @@ def main():
         if colours != FOUR:
             faults.append(f"{name}: colours {sorted(colours - FOUR)} extra, {sorted(FOUR - colours)} missing")
 
-    header, rows = read_png(os.path.join(res, "tarvel.png"))
-    colours = {p for row in rows for p in row}
-    print(f"tarvel.png: {header['width']} x {header['height']}, colour type {header['colour_type']} "
-          f"depth {header['depth']}, {len(colours)} colours")
-    if (header["width"], header["height"]) != (32, 32):
-        faults.append("tarvel.png: not 32 x 32")
-    if len(colours) > 16:
-        faults.append(f"tarvel.png: {len(colours)} colours, at most 16 allowed")
-
     svg = ET.parse(os.path.join(res, "tarvel.svg")).getroot()
     print(f"tarvel.svg: {svg.tag}, viewBox {svg.get('viewBox')}")
     if svg.tag != "{http://www.w3.org/2000/svg}svg" or svg.get("viewBox") != "0 0 32 32":
@@ -133,7 +124,7 @@ def main():
 
     qrc = ET.parse(os.path.join(res, "resources.qrc")).getroot()
     listed = {(q.get("prefix"), f.text) for q in qrc.iter("qresource") for f in q.iter("file")}
-    wanted = {("/", n) for n in list(PICTURES) + ["tarvel.png"]}
+    wanted = {("/", n) for n in PICTURES}
     print(f"resources.qrc: {sorted(n for _, n in listed)}")
     if listed != wanted:
         faults.append(f"resources.qrc: lists {sorted(listed)}, expected {sorted(wanted)}")

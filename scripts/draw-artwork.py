@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the artwork into resources/: python3 scripts/draw-artwork.py [--preview DIR] (then run scripts/check-artwork.py).
-"""Draws the four coil pictures, the program icon (PNG) and its SVG twin.
+# The build renders the icon's sizes: python3 scripts/draw-artwork.py --icon resources/tarvel.svg SIZE OUT.png
+"""Draws the four coil pictures and the program icon (SVG), and renders the
+icon's SVG as a PNG of any size.
 
 Standard library only. Shapes are filled pixel by pixel: a pixel takes a
 shape's colour when its centre lies inside the shape, so nothing is
@@ -471,87 +473,160 @@ def picture3():
 
 
 # ---------------------------------------------------------------------------
-# The program icon, 32 x 32: a copper loop of three turns wound as a flat
-# spiral on a dark blue tile, both ends leaving at the bottom; the inner end
-# crosses over the turns. Built from rectangles and the tile's rounded
-# outline, so that the PNG and the SVG share one geometry.
+# The program icon, drawn on a 32 x 32 grid: a copper loop of three turns
+# wound as a flat spiral on a dark blue tile, both ends leaving at the bottom;
+# the inner end crosses over the turns. Written as SVG (resources/tarvel.svg),
+# the one source from which the build renders each size of the icon theme
+# with render_icon below.
 
-ICON_PALETTE = [
-    (0, 0, 0, 0),          # 0 transparent
-    (24, 44, 78, 255),     # 1 tile
-    (70, 104, 150, 255),   # 2 tile rim
-    (255, 127, 0, 255),    # 3 copper
-]
+ICON_COLOURS = {
+    "tile": (24, 44, 78),
+    "rim": (70, 104, 150),
+    "copper": (255, 127, 0),
+}
+ICON_GRID = 32
 ICON_TILE = (0, 0, 32, 32, 5)  # x, y, width, height, corner radius
 
-# Copper line, 2 pixels wide; each point is the top left pixel of a corner.
+# Copper line, 2 grid units wide; each point is the top left unit of a corner.
 ICON_LOOP = [(26, 32), (26, 4), (4, 4), (4, 24), (22, 24), (22, 8), (8, 8),
              (8, 20), (18, 20), (18, 12), (12, 12), (12, 16), (14, 16)]
 ICON_LEAD = [(14, 16), (14, 32)]
 
 
 def icon_rects():
-    """Rectangles (x, y, width, height, colour index) in drawing order."""
+    """Rectangles (x, y, width, height, colour name) in drawing order."""
     rects = []
 
     def line(points):
         for (ax, ay), (bx, by) in zip(points, points[1:]):
-            rects.append((min(ax, bx), min(ay, by), abs(bx - ax) + 2, abs(by - ay) + 2, 3))
+            rects.append((min(ax, bx), min(ay, by), abs(bx - ax) + 2, abs(by - ay) + 2, "copper"))
 
     line(ICON_LOOP)
-    # Where the inner lead crosses a turn, a pixel of tile on either side of
+    # Where the inner lead crosses a turn, a unit of tile on either side of
     # it shows the lead lying on top.
     lx = ICON_LEAD[0][0]
     for (ax, ay), (bx, by) in zip(ICON_LOOP, ICON_LOOP[1:]):
         if ay == by and min(ax, bx) < lx < max(ax, bx) and ay > ICON_LEAD[0][1]:
-            rects.append((lx - 1, ay, 1, 2, 1))
-            rects.append((lx + 2, ay, 1, 2, 1))
+            rects.append((lx - 1, ay, 1, 2, "tile"))
+            rects.append((lx + 2, ay, 1, 2, "tile"))
     line(ICON_LEAD)
     return rects
-
-
-def draw_icon():
-    size = 32
-    x0, y0, w, h, r = ICON_TILE
-
-    def in_tile(px, py, inset):
-        ax, ay, bx, by = x0 + inset, y0 + inset, x0 + w - inset, y0 + h - inset
-        rr = r - inset
-        if not (ax <= px <= bx and ay <= py <= by):
-            return False
-        qx = min(max(px, ax + rr), bx - rr)
-        qy = min(max(py, ay + rr), by - rr)
-        return (px - qx) ** 2 + (py - qy) ** 2 <= rr * rr
-
-    idx = [[0] * size for _ in range(size)]
-    for y in range(size):
-        for x in range(size):
-            if in_tile(x + 0.5, y + 0.5, 0):
-                idx[y][x] = 1 if in_tile(x + 0.5, y + 0.5, 1) else 2
-    for (rx, ry, rw, rh, ci) in icon_rects():
-        for y in range(max(0, ry), min(size, ry + rh)):
-            for x in range(max(0, rx), min(size, rx + rw)):
-                idx[y][x] = ci
-    return idx
 
 
 def icon_svg():
     x0, y0, w, h, r = ICON_TILE
 
-    def colour(ci):
-        return "#%02x%02x%02x" % ICON_PALETTE[ci][:3]
+    def colour(name):
+        return "#%02x%02x%02x" % ICON_COLOURS[name]
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">',
            '  <title>Tarvel</title>',
-           f'  <rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="{r}" fill="{colour(2)}"/>',
-           f'  <rect x="{x0 + 1}" y="{y0 + 1}" width="{w - 2}" height="{h - 2}" rx="{r - 1}" fill="{colour(1)}"/>',
+           f'  <rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="{r}" fill="{colour("rim")}"/>',
+           f'  <rect x="{x0 + 1}" y="{y0 + 1}" width="{w - 2}" height="{h - 2}" rx="{r - 1}" fill="{colour("tile")}"/>',
            '  <g shape-rendering="crispEdges">']
-    for (rx, ry, rw, rh, ci) in icon_rects():
+    for (rx, ry, rw, rh, name) in icon_rects():
         rh = min(rh, h - ry)
-        out.append(f'    <rect x="{rx}" y="{ry}" width="{rw}" height="{rh}" fill="{colour(ci)}"/>')
+        out.append(f'    <rect x="{rx}" y="{ry}" width="{rw}" height="{rh}" fill="{colour(name)}"/>')
     out += ['  </g>', '</svg>']
     return "\n".join(out) + "\n"
+
+
+# ---------------------------------------------------------------------------
+# Rendering the icon's SVG at any size. Only what the icon uses is
+# understood: rectangles, optionally with rounded corners (rx), filled with a
+# #rrggbb colour, and groups; anything else is refused rather than drawn wrong.
+# Rectangles inside shape-rendering="crispEdges" snap to whole pixels; the
+# rest is anti-aliased by sampling 8 x 8 points in each pixel on its edge.
+
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def svg_rects(path):
+    """The SVG's rectangles as (x, y, width, height, rx, (r, g, b), crisp), in
+    drawing order, and the side of its square view box."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(path).getroot()
+    box = [float(v) for v in root.get("viewBox", "").split()]
+    if root.tag != SVG + "svg" or len(box) != 4 or box[:2] != [0, 0] or box[2] != box[3]:
+        raise ValueError(f"{path}: not an SVG with a square view box at 0 0")
+    rects = []
+
+    def walk(element, crisp):
+        for child in element:
+            crisp_here = crisp or child.get("shape-rendering") == "crispEdges"
+            if child.tag == SVG + "title":
+                continue
+            if child.tag == SVG + "g":
+                walk(child, crisp_here)
+            elif child.tag == SVG + "rect":
+                fill = child.get("fill", "")
+                if len(fill) != 7 or fill[0] != "#" or set(child.attrib) - {"x", "y", "width", "height", "rx", "fill", "shape-rendering"}:
+                    raise ValueError(f"{path}: a rect this renderer does not understand: {child.attrib}")
+                colour = tuple(int(fill[i:i + 2], 16) for i in (1, 3, 5))
+                rects.append(tuple(float(child.get(k, 0)) for k in ("x", "y", "width", "height", "rx"))
+                             + (colour, crisp_here))
+            else:
+                raise ValueError(f"{path}: element {child.tag} is not handled")
+
+    walk(root, False)
+    return rects, box[2]
+
+
+def render_icon(svg_path, size):
+    """The SVG as size x size straight-alpha RGBA rows of floats (0..1)."""
+    rects, side = svg_rects(svg_path)
+    scale = size / side
+    pixels = [[(0.0, 0.0, 0.0, 0.0)] * size for _ in range(size)]
+    n = 8
+    offsets = [(i + 0.5) / n for i in range(n)]
+
+    def over(dst, colour, cover):
+        r, g, b, a = dst
+        out = cover + a * (1 - cover)
+        if out == 0:
+            return dst
+        keep = a * (1 - cover)
+        return tuple((c / 255 * cover + d * keep) / out for c, d in zip(colour, (r, g, b))) + (out,)
+
+    def snap(v):
+        return math.floor(v * scale + 0.5)
+
+    for (x, y, w, h, rx, colour, crisp) in rects:
+        if crisp:
+            for py in range(max(0, snap(y)), min(size, snap(y + h))):
+                row = pixels[py]
+                for px in range(max(0, snap(x)), min(size, snap(x + w))):
+                    row[px] = over(row[px], colour, 1.0)
+            continue
+        x0, y0, x1, y1, r = x * scale, y * scale, (x + w) * scale, (y + h) * scale, min(rx * scale, w * scale / 2, h * scale / 2)
+
+        def inside(px, py):
+            qx = min(max(px, x0 + r), x1 - r)
+            qy = min(max(py, y0 + r), y1 - r)
+            return x0 <= px <= x1 and y0 <= py <= y1 and (px - qx) ** 2 + (py - qy) ** 2 <= r * r
+
+        for py in range(max(0, math.floor(y0)), min(size, math.ceil(y1))):
+            row = pixels[py]
+            for px in range(max(0, math.floor(x0)), min(size, math.ceil(x1))):
+                # Whole pixels away from the edge and the corners need no sampling.
+                if (x0 <= px and px + 1 <= x1 and y0 + r <= py and py + 1 <= y1 - r) or \
+                   (x0 + r <= px and px + 1 <= x1 - r and y0 <= py and py + 1 <= y1):
+                    cover = 1.0
+                else:
+                    cover = sum(inside(px + ox, py + oy) for oy in offsets for ox in offsets) / (n * n)
+                if cover > 0:
+                    row[px] = over(row[px], colour, cover)
+    return pixels
+
+
+def write_png_rgba(path, pixels):
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for (r, g, b, a) in row:
+            raw.extend(round(v * 255) for v in (r, g, b, a))
+    _write_png(path, len(pixels[0]), len(pixels), 8, 6, bytes(raw), [])
 
 
 # ---------------------------------------------------------------------------
@@ -590,8 +665,14 @@ def main(argv):
     if len(argv) == 3 and argv[1] == "--preview":
         preview = argv[2]
         os.makedirs(preview, exist_ok=True)
+    elif len(argv) == 5 and argv[1] == "--icon":
+        out = argv[4]
+        os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+        size = int(argv[3])
+        write_png_rgba(out, render_icon(argv[2], size))
+        return
     elif len(argv) != 1:
-        sys.exit("usage: draw-artwork.py [--preview DIR]")
+        sys.exit("usage: draw-artwork.py [--preview DIR] | --icon SVG SIZE OUT.png")
     os.makedirs(res, exist_ok=True)
     for i, make in enumerate((picture0, picture1, picture2, picture3)):
         canvas, display, labels = make()
@@ -599,7 +680,6 @@ def main(argv):
         write_png_four_colours(os.path.join(res, f"spule{i}.png"), canvas)
         if preview:
             write_preview(os.path.join(preview, f"spule{i}-shown.png"), canvas, display, labels)
-    write_png_palette(os.path.join(res, "tarvel.png"), 32, 32, draw_icon(), ICON_PALETTE)
     with open(os.path.join(res, "tarvel.svg"), "w", encoding="utf-8") as f:
         f.write(icon_svg())
 

@@ -11,6 +11,9 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils fonts-liberation poppler-utils
   desktop-file-utils appstream dpkg-dev
+  python3 gzip
+  lintian man-db groff-base binutils
+  weston qt6-wayland
 )
 
 missing=()

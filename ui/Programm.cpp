@@ -5,18 +5,35 @@
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
+#include "Hilfe.h"
 #include "Main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 namespace tarvel {
+
+QIcon programIcon()
+{
+    // Each size as rendered for the icon theme, so the icon is crisp at any scale.
+    QIcon icon;
+    const QDir hicolor(QStringLiteral(":/icons/hicolor"));
+    for (const QString& groesse : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const int kante = groesse.section(QLatin1Char('x'), 0, 0).toInt();
+        icon.addFile(hicolor.filePath(groesse + QStringLiteral("/apps/io.tarvel.Tarvel.png")), QSize(kante, kante));
+    }
+    return icon;
+}
 
 void setUpApplication()
 {
     // Only the name: a display name would be appended to every window caption.
     QApplication::setApplicationName(Anwendungstitel);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvel.png")));
+    // Ties every window to the desktop entry: the Wayland app id, and the
+    // task bar's icon and launcher.
+    QApplication::setDesktopFileName(QStringLiteral("io.tarvel.Tarvel"));
+    QApplication::setWindowIcon(programIcon());
     folgeDenEinstellungen();
 }
 
@@ -31,6 +48,7 @@ Programm::Programm()
     DataM = m_dataM.get();
     m_rund = std::make_unique<TRund>();
     Rund = m_rund.get();
+    m_helpKey = std::make_unique<HelpKey>();
 }
 
 Programm::~Programm()

@@ -6,21 +6,28 @@
 
 #include <memory>
 
+class QIcon;
+
 namespace tarvel {
 
+class HelpKey;
 class TDataM;
 class TMainForm;
 class TRechteck;
 class TRund;
 
-// The application object's title "Tarvel", the program icon, and the
-// separators of the regional settings. Call once, after QApplication.
+// The application object's title "Tarvel", its desktop entry, the program
+// icon in all its sizes, and the separators of the regional settings. Call
+// once, after QApplication.
 void setUpApplication();
+
+// The program icon from the sizes rendered for the icon theme.
+QIcon programIcon();
 
 class Programm {
 public:
     // MainForm first (shown at once, and so the main window), then
-    // Rechteck, DataM and Rund, all hidden.
+    // Rechteck, DataM and Rund, all hidden. F1 in any of them opens the help.
     Programm();
     ~Programm();
     Programm(const Programm&) = delete;
@@ -31,6 +38,7 @@ private:
     std::unique_ptr<TRechteck> m_rechteck;
     std::unique_ptr<TDataM> m_dataM;
     std::unique_ptr<TRund> m_rund;
+    std::unique_ptr<HelpKey> m_helpKey;
 };
 
 } // namespace tarvel

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Hilfe.h"
+
+#include "Felder.h"
+#include "TarvelVersion.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace tarvel {
+
+QString hilfeMarkdown()
+{
+    QFile bedienung(QStringLiteral(":/Bedienung.md"));
+    const QString anleitung = bedienung.open(QIODevice::ReadOnly) ? QString::fromUtf8(bedienung.readAll()) : QString();
+    return QStringLiteral("## Bedienung\n\n") + anleitung +
+           QStringLiteral(
+               "\n## Über Tarvel\n\n"
+               "Tarvel berechnet Drahtschleifen für Induktionsschleifen-Detektoren: aus Form und Maßen "
+               "der Schleife, dem Draht und der Zuleitung die Induktivität, die nötige Windungszahl und "
+               "den Widerstand.\n\n"
+               "- Version: %1\n"
+               "- Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later); "
+               "Tarvel ist freie Software und kommt ohne jede Gewährleistung.\n"
+               "- Qt-Version: %2\n")
+               .arg(QLatin1String(Programmversion), QLatin1String(qVersion()));
+}
+
+HilfeFenster::HilfeFenster(QWidget* parent)
+    : QDialog(parent),
+      Text(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("Hilfe"));
+    setWindowTitle(QStringLiteral("Hilfe zu Tarvel"));
+    resize(760, 640);
+    Text->setOpenExternalLinks(true);
+    Text->setMarkdown(hilfeMarkdown());
+    Text->setAccessibleName(QStringLiteral("Hilfetext"));
+
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text);
+    layout->addWidget(schliessen, 0, Qt::AlignRight);
+    Text->setFocus();
+}
+
+HelpKey::HelpKey()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+HelpKey::~HelpKey() = default;
+
+void HelpKey::openHelp()
+{
+    if (!m_fenster)
+        m_fenster = std::make_unique<HilfeFenster>();
+    m_fenster->show();
+    m_fenster->raise();
+    m_fenster->activateWindow();
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    // Under an open message box the help could not be used: the box comes first.
+    if (taste->key() != Qt::Key_F1 || taste->modifiers() != Qt::NoModifier || QApplication::activeModalWidget())
+        return false;
+    guarded([this] { openHelp(); });
+    return true;
+}
+
+} // namespace tarvel
