@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 #include "Programm.h"
+#include "Rechenaufruf.h"
 
 #include <QApplication>
 
@@ -23,6 +24,12 @@ int main(int argc, char* argv[])
         tarvel::leseKommandozeile(tarvel::argumentList(argc, argv), QProcessEnvironment::systemEnvironment());
     write(stdout, aufruf.standardOutput);
     write(stderr, aufruf.standardError);
+    if (aufruf.schleifenblatt) {
+        if (const QString fehler = tarvel::schreibeBlattOhneFenster(*aufruf.schleifenblatt); !fehler.isEmpty()) {
+            write(stderr, fehler + QLatin1Char('\n'));
+            return 1;
+        }
+    }
     if (!aufruf.fensterStarten)
         return aufruf.exitCode;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 
+#include "Rechenaufruf.h"
 #include "TarvelVersion.h"
 
 #include <QCommandLineOption>
@@ -30,7 +31,18 @@ constexpr QtOption QtOptionen[] = {
 
 const QString Programmname = QStringLiteral("tarvel");
 
-// The option as the user typed it, for the message.
+Aufruf ende(int exitCode, const QString& standardOutput, const QString& standardError)
+{
+    return {false, exitCode, standardOutput, standardError, std::nullopt};
+}
+
+Aufruf falscherAufruf(const QString& meldung)
+{
+    return ende(FalscherAufruf, {}, Programmname + QStringLiteral(": ") + meldung + QStringLiteral("\n\n") + hilfeText());
+}
+
+} // namespace
+
 QString asTyped(const QString& name, const QStringList& arguments)
 {
     for (const QString& argument : arguments.mid(1)) {
@@ -42,18 +54,6 @@ QString asTyped(const QString& name, const QStringList& arguments)
     }
     return name;
 }
-
-Aufruf ende(int exitCode, const QString& standardOutput, const QString& standardError)
-{
-    return {false, exitCode, standardOutput, standardError};
-}
-
-Aufruf falscherAufruf(const QString& meldung)
-{
-    return ende(FalscherAufruf, {}, Programmname + QStringLiteral(": ") + meldung + QStringLiteral("\n\n") + hilfeText());
-}
-
-} // namespace
 
 QString versionText()
 {
@@ -70,8 +70,24 @@ QString hilfeText()
         "sein Hauptfenster; dort zeigt F1 die Hilfe.\n"
         "\n"
         "Optionen:\n"
-        "  -h, --help     diese Hilfe zeigen\n"
-        "  -v, --version  die Versionsnummer zeigen\n"
+        "  -h, --help         diese Hilfe zeigen\n"
+        "  -v, --version      die Versionsnummer zeigen\n"
+        "\n"
+        "Rechnen ohne Fenster (Zahlen mit Dezimalpunkt):\n"
+        "  --rechteck S1xS2   rechteckige Schleife, Seiten in mm (etwa 1000x2000)\n"
+        "  --rund D           runde Schleife, Durchmesser in mm\n"
+        "  --querschnitt F    Querschnitt des Kupfers in mm² (Vorgabe 0.50)\n"
+        "  --draht d          oder sein Durchmesser in mm\n"
+        "  --abstand S        Drahtabstand in mm, Mitte zu Mitte (Vorgabe 2)\n"
+        "  --zuleitung m      Länge der Zuleitung in m (Vorgabe 0)\n"
+        "  --windungen n      Anzahl Windungen; ohne sie die kleinste über 120 µH\n"
+        "  --json             die Ergebnisse als JSON-Objekt\n"
+        "  --pdf DATEI        dazu das Schleifenblatt als PDF schreiben\n"
+        "  --einbauort TEXT   der Einbauort auf dem Schleifenblatt\n"
+        "  --tabelle DATEI    eine Schleife je Zeile einer CSV-Datei mit der\n"
+        "                     Kopfzeile form,S1,S2,D,F,S,n,zuleitung; die\n"
+        "                     Ergebnisse als CSV auf der Standardausgabe\n"
+        "Rückgabewert: 0 alles gerechnet, 1 mit Meldung, 2 falscher Aufruf.\n"
         "\n"
         "Dazu gelten die allgemeinen Qt-Optionen, etwa -platform oder -style.\n");
 }
@@ -120,7 +136,8 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     parser.addOption(hilfe);
     parser.addOption(version);
-    QStringList ohneWert = hilfe.names() + version.names();
+    const Rechenoptionen rechnen(parser);
+    QStringList ohneWert = hilfe.names() + version.names() + rechnen.ohneWert();
     for (const auto& [name, hatWert] : QtOptionen) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, hatWert ? QStringLiteral("wert") : QString()));
         if (!hatWert)
@@ -146,6 +163,12 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
         return ende(Erfolg, hilfeText(), {});
     if (parser.isSet(version))
         return ende(Erfolg, versionText(), {});
+    if (rechnen.gesetzt(parser)) {
+        auto antwort = rechnen.rechne(parser, arguments);
+        if (const auto* falsch = std::get_if<Aufruffehler>(&antwort))
+            return falscherAufruf(falsch->meldung);
+        return std::get<Aufruf>(std::move(antwort));
+    }
 
     const QString platform = parser.isSet(QStringLiteral("platform"))
                                  ? parser.value(QStringLiteral("platform"))
@@ -154,7 +177,7 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
         return ende(KeineOberflaeche, {},
                     QStringLiteral("Tarvel braucht eine grafische Oberfläche (X11 oder Wayland), "
                                    "es ist keine erreichbar.\n"));
-    return {true, Erfolg, {}, {}};
+    return {true, Erfolg, {}, {}, std::nullopt};
 }
 
 } // namespace tarvel

@@ -2,21 +2,33 @@
 #pragma once
 
 // The program's command line, read before any application object exists:
-// --help and --version answer without a display, a wrong call ends with the
-// help on standard error, and without a graphical desktop the program says
-// so instead of aborting inside Qt.
+// --help and --version answer without a display, and so do the options that
+// compute loops; a wrong call ends with the help on standard error, and
+// without a graphical desktop the program says so instead of aborting
+// inside Qt.
+
+#include "Schleifenblatt.h"
 
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tarvel {
+
+// A loop sheet the command line asks for.
+struct Blattauftrag {
+    Schleifenblatt blatt;
+    QString pfad;
+};
 
 struct Aufruf {
     bool fensterStarten = false;  // otherwise end at once with exitCode
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+    std::optional<Blattauftrag> schleifenblatt;  // to write before ending
 };
 
 // arguments as in main's argv, the program name first.
@@ -33,5 +45,8 @@ bool hatGrafischeOberflaeche(const QString& platform, const QString& x11Display,
                               const QProcessEnvironment& environment);
 
 QStringList argumentList(int argc, const char* const* argv);
+
+// An option's name as the user typed it ("-abstand", "--abstand"), for a message.
+QString asTyped(const QString& name, const QStringList& arguments);
 
 } // namespace tarvel

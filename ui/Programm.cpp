@@ -2,6 +2,7 @@
 #include "Programm.h"
 
 #include "Daten.h"
+#include "FeldrechnungFenster.h"
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
@@ -48,6 +49,8 @@ Programm::Programm()
     DataM = m_dataM.get();
     m_rund = std::make_unique<TRund>();
     Rund = m_rund.get();
+    schliesseFeldrechnungAn(*Rechteck);
+    schliesseFeldrechnungAn(*Rund);
     m_helpKey = std::make_unique<HelpKey>();
 }
 

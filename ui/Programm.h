@@ -27,7 +27,9 @@ QIcon programIcon();
 class Programm {
 public:
     // MainForm first (shown at once, and so the main window), then
-    // Rechteck, DataM and Rund, all hidden. F1 in any of them opens the help.
+    // Rechteck, DataM and Rund, all hidden. F1 in any of them opens the help;
+    // a coil window opens its field computation on F2 or a click on its
+    // inductance, and its loop sheet on Ctrl+P.
     Programm();
     ~Programm();
     Programm(const Programm&) = delete;

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FeldrechnungFenster.h"
+
+#include "Blattdialog.h"
+#include "Farben.h"
+#include "Felder.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "Warnungen.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvel {
+
+namespace {
+
+QLabel* textLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    // Field texts reach these labels: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+void zeigeText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.setVisible(!text.isEmpty());
+}
+
+// Watches a coil window for the keys and the click that open the details
+// window or the sheet, and owns the details window once it is made.
+class FeldrechnungAnschluss : public QObject {
+public:
+    FeldrechnungAnschluss(CoilWindow& fenster, std::function<Schleifenfelder()> felder, QList<QLineEdit*> eingaben)
+        : QObject(&fenster), m_spulenfenster(fenster), m_felder(std::move(felder)), m_eingaben(std::move(eingaben))
+    {
+        m_spulenfenster.installEventFilter(this);
+        m_spulenfenster.Ergebnis->installEventFilter(this);
+        m_spulenfenster.Ergebnis->setToolTip(QStringLiteral("Klick oder F2: exakte Feldrechnung"));
+        m_spulenfenster.Ergebnis->setWhatsThis(
+            QStringLiteral("Ein Klick auf die Induktivität oder F2 zeigt die exakte Feldrechnung."));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_spulenfenster.Ergebnis && event->type() == QEvent::MouseButtonRelease) {
+            const auto* maus = static_cast<QMouseEvent*>(event);
+            // The end of a drag that selected text is no click.
+            if (maus->button() == Qt::LeftButton && m_spulenfenster.Ergebnis->rect().contains(maus->position().toPoint()) &&
+                !m_spulenfenster.Ergebnis->hasSelectedText())
+                guarded([this] { oeffne(); });
+        } else if (watched == &m_spulenfenster && event->type() == QEvent::KeyPress) {
+            // Under an open message box the windows behind it wait.
+            const auto* taste = static_cast<QKeyEvent*>(event);
+            if (QApplication::activeModalWidget())
+                return false;
+            if (taste->key() == Qt::Key_F2 && taste->modifiers() == Qt::NoModifier) {
+                guarded([this] { oeffne(); });
+                return true;
+            }
+            if (taste->matches(QKeySequence::Print)) {
+                guarded([this] { fenster().AlsPdfClick(); });
+                return true;
+            }
+        } else if (watched == &m_spulenfenster && event->type() == QEvent::Hide && !event->spontaneous()) {
+            // "Back" hides the details with their window.
+            if (m_fenster)
+                m_fenster->hide();
+        }
+        return false;
+    }
+
+private:
+    FeldrechnungFenster& fenster()
+    {
+        if (!m_fenster)
+            m_fenster = new FeldrechnungFenster(m_spulenfenster, m_felder, m_eingaben);
+        return *m_fenster;
+    }
+
+    void oeffne()
+    {
+        FeldrechnungFenster& f = fenster();
+        f.show();
+        f.raise();
+        f.activateWindow();
+    }
+
+    CoilWindow& m_spulenfenster;
+    std::function<Schleifenfelder()> m_felder;
+    QList<QLineEdit*> m_eingaben;
+    QPointer<FeldrechnungFenster> m_fenster;
+};
+
+} // namespace
+
+FeldrechnungFenster::FeldrechnungFenster(QWidget& spulenfenster, std::function<Schleifenfelder()> felder,
+                                         const QList<QLineEdit*>& eingaben)
+    : QWidget(&spulenfenster, Qt::Window),
+      Meldung(textLabel(this)),
+      Werte(new QWidget(this)),
+      Hinweise(textLabel(this)),
+      Warnungen(textLabel(this)),
+      Geometrie(textLabel(this)),
+      AlsPdf(new QPushButton(QStringLiteral("Als PDF speichern…"), this)),
+      m_felder(std::move(felder))
+{
+    setObjectName(QStringLiteral("Feldrechnung"));
+    setWindowTitle(QStringLiteral("Feldrechnung"));
+    Meldung->setObjectName(QStringLiteral("Meldung"));
+    Hinweise->setObjectName(QStringLiteral("Hinweise"));
+    Warnungen->setObjectName(QStringLiteral("Warnungen"));
+    Geometrie->setObjectName(QStringLiteral("Geometrie"));
+    AlsPdf->setObjectName(QStringLiteral("AlsPdf"));
+    setFontColour(*Warnungen, clRed);
+    setFontColour(*Geometrie, clGray);
+    Meldung->setAccessibleDescription(QStringLiteral("Warum nicht gerechnet wird"));
+    Hinweise->setAccessibleDescription(QStringLiteral("Meldungen"));
+    Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
+    Geometrie->setAccessibleDescription(QStringLiteral("Annahmen der exakten Rechnung"));
+
+    auto* zeilen = new QFormLayout(Werte);
+    zeilen->setContentsMargins(0, 0, 0, 0);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(AlsPdf);
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* teil : std::initializer_list<QWidget*>{Meldung, Werte, Hinweise, Warnungen, Geometrie})
+        layout->addWidget(teil);
+    layout->addStretch();
+    layout->addLayout(knoepfe);
+    setMinimumWidth(460);
+
+    connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
+    for (QLineEdit* eingabe : eingaben)
+        connect(eingabe, &QLineEdit::textChanged, this, [this] {
+            if (isVisible())
+                aktualisiere();
+        });
+}
+
+void FeldrechnungFenster::aktualisiere()
+{
+    const Schleifenergebnis e = rechneSchleife(m_felder(), aktuelleSeparatoren());
+    if (e.lesefehler) {
+        zeigeText(*Meldung, e.lesefehler->text());
+        Werte->hide();
+        for (QLabel* label : {Hinweise, Warnungen, Geometrie})
+            label->hide();
+        return;
+    }
+
+    auto* zeilen = static_cast<QFormLayout*>(Werte->layout());
+    while (Zahlen.size() < e.zeilen.size()) {
+        auto* bezeichnung = textLabel(Werte);
+        auto* zahl = textLabel(Werte);
+        zahl->setWordWrap(false);
+        zahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        zeilen->addRow(bezeichnung, zahl);
+        Bezeichnungen << bezeichnung;
+        Zahlen << zahl;
+    }
+    for (qsizetype i = 0; i < e.zeilen.size(); ++i) {
+        Bezeichnungen[i]->setText(e.zeilen[i].bezeichnung);
+        Zahlen[i]->setText(e.zeilen[i].wert);
+        // The label gives the value's meaning; its name stays the value.
+        Zahlen[i]->setAccessibleDescription(e.zeilen[i].bezeichnung);
+    }
+    Meldung->hide();
+    Werte->show();
+    QStringList hinweise;
+    for (const QString& hinweis : {e.meldung, e.feldMeldung})
+        if (!hinweis.isEmpty())
+            hinweise << hinweis;
+    zeigeText(*Hinweise, hinweise.join(u'\n'));
+    zeigeText(*Warnungen, e.warnungen.join(u'\n'));
+    zeigeText(*Geometrie, e.geometrie);
+}
+
+void FeldrechnungFenster::AlsPdfClick()
+{
+    const Schleifenfelder felder = m_felder();
+    const Schleifenergebnis ergebnis = rechneSchleife(felder, aktuelleSeparatoren());
+    // From Ctrl+P in the coil window this one may be hidden: the dialog then belongs to that.
+    QWidget* eltern = isVisible() ? this : parentWidget();
+    speichereSchleifenblatt(eltern, schleifenblattFuer(felder, ergebnis, QDateTime::currentDateTime()));
+}
+
+void FeldrechnungFenster::showEvent(QShowEvent* event)
+{
+    aktualisiere();
+    QWidget::showEvent(event);
+}
+
+void FeldrechnungFenster::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else if (event->matches(QKeySequence::Print))
+        AlsPdf->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void schliesseFeldrechnungAn(TRechteck& fenster)
+{
+    new FeldrechnungAnschluss(
+        fenster,
+        [&fenster] {
+            Schleifenfelder f;
+            f.form = Schleifenform::Rechteck;
+            f.S1 = fenster.Edit_S1->text();
+            f.S2 = fenster.Edit_S2->text();
+            f.d = fenster.Edit_d->text();
+            f.F = fenster.Quer->text();
+            f.S = fenster.Edit_DD->text();
+            f.n = fenster.Edit_N->text();
+            f.zuleitung = fenster.Zuleitung->text();
+            return f;
+        },
+        {fenster.Edit_S1, fenster.Edit_S2, fenster.Edit_d, fenster.Quer, fenster.Edit_DD, fenster.Edit_N,
+         fenster.Zuleitung});
+}
+
+void schliesseFeldrechnungAn(TRund& fenster)
+{
+    new FeldrechnungAnschluss(
+        fenster,
+        [&fenster] {
+            Schleifenfelder f;
+            f.form = Schleifenform::Rund;
+            f.D = fenster.SP_D->text();
+            f.d = fenster.Edit_d->text();
+            f.F = fenster.Quer->text();
+            f.S = fenster.Edit_DD->text();
+            f.n = fenster.Edit_N->text();
+            f.zuleitung = fenster.Zuleitung->text();
+            return f;
+        },
+        {fenster.SP_D, fenster.Edit_d, fenster.Quer, fenster.Edit_DD, fenster.Edit_N, fenster.Zuleitung});
+}
+
+} // namespace tarvel

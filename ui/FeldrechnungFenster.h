@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The details window of a coil window: the exact inductance beside the
+// formula's, both turns searches, the lead and what the detector sees, for
+// the inputs the buttons read, followed live while it is open. A click on
+// the inductance display or F2 opens it; its button and Ctrl+P save the
+// loop sheet.
+
+#include "Schleifenrechnung.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tarvel {
+
+class CoilWindow;
+class TRechteck;
+class TRund;
+
+class FeldrechnungFenster : public QWidget {
+    Q_OBJECT
+public:
+    // `felder` gives the loop as the coil window's fields hold it now;
+    // `eingaben` are those fields, followed while this window is shown.
+    FeldrechnungFenster(QWidget& spulenfenster, std::function<Schleifenfelder()> felder,
+                        const QList<QLineEdit*>& eingaben);
+
+    // Reads the fields again and shows what they give.
+    void aktualisiere();
+    // The loop sheet of the inputs now: refused with the reason, or saved
+    // where the user chooses.
+    void AlsPdfClick();
+
+    QLabel* Meldung;                // the field that does not read, instead of the values
+    QWidget* Werte;                 // the rows of values
+    QList<QLabel*> Bezeichnungen;   // a row's label
+    QList<QLabel*> Zahlen;          // a row's value
+    QLabel* Hinweise;               // the window's message and the field computation's
+    QLabel* Warnungen;
+    QLabel* Geometrie;
+    QPushButton* AlsPdf;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<Schleifenfelder()> m_felder;
+};
+
+// Opens the details window on a click on `Ergebnis` (not on the end of a
+// text selection) or on F2, and the sheet's save dialog on Ctrl+P; gives
+// the display a tooltip saying so. The details window is a child of the
+// coil window and hides with it.
+void schliesseFeldrechnungAn(TRechteck& fenster);
+void schliesseFeldrechnungAn(TRund& fenster);
+
+} // namespace tarvel

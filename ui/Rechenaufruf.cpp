@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Rechenaufruf.h"
+
+#include "Fehler.h"
+#include "Felder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <array>
+#include <charconv>
+
+namespace tarvel {
+
+const QStringList Ergebnisschluessel = {
+    QStringLiteral("form"),
+    QStringLiteral("windungen"),
+    QStringLiteral("formel_uH"),
+    QStringLiteral("exakt_uH"),
+    QStringLiteral("abweichung_prozent"),
+    QStringLiteral("windungen_formel"),
+    QStringLiteral("windungen_exakt"),
+    QStringLiteral("widerstand_spule_ohm"),
+    QStringLiteral("widerstand_gesamt_ohm"),
+    QStringLiteral("zuleitung_uH"),
+    QStringLiteral("detektor_uH"),
+    QStringLiteral("schleifenanteil_prozent"),
+    QStringLiteral("warnungen"),
+    QStringLiteral("meldung"),
+    QStringLiteral("meldung_feldrechnung"),
+};
+
+namespace {
+
+enum Exit { Gerechnet = 0, MitMeldung = 1 };
+
+std::u16string_view utf16(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString meldungVon(const Fehler& fehler)
+{
+    return QString::fromUtf8(fehler.what());
+}
+
+// The fault of an option's value, or nothing when the text reads as a number.
+std::optional<QString> keineZahl(const QString& text)
+{
+    try {
+        LeseZahl(utf16(text), PunktUndKomma);
+        return std::nullopt;
+    } catch (const Fehler& f) {
+        return meldungVon(f);
+    }
+}
+
+std::optional<QString> keineGanzzahl(const QString& text)
+{
+    try {
+        LeseGanzzahl(utf16(text));
+        return std::nullopt;
+    } catch (const Fehler& f) {
+        return meldungVon(f);
+    }
+}
+
+// The wire as a window holds it after the cross-section or the diameter
+// was typed: the other field follows only from a value above 0.
+void setzeQuerschnitt(Schleifenfelder& felder, const QString& F)
+{
+    felder.F = F;
+    const double wert = LeseZahl(utf16(F), PunktUndKomma);
+    if (wert > 0)
+        felder.d = durchmesserZumQuerschnitt(wert, PunktUndKomma);
+}
+
+void setzeDraht(Schleifenfelder& felder, const QString& d)
+{
+    felder.d = d;
+    const double wert = LeseZahl(utf16(d), PunktUndKomma);
+    if (wert > 0)
+        felder.F = querschnittZumDurchmesser(wert, PunktUndKomma);
+}
+
+QJsonValue zahl(const std::optional<double>& wert)
+{
+    return wert ? QJsonValue(*wert) : QJsonValue();
+}
+
+QJsonValue anzahl(const std::optional<std::int32_t>& wert)
+{
+    return wert ? QJsonValue(*wert) : QJsonValue();
+}
+
+QJsonValue text(const QString& wert)
+{
+    return wert.isEmpty() ? QJsonValue() : QJsonValue(wert);
+}
+
+QString formName(Schleifenform form)
+{
+    return form == Schleifenform::Rechteck ? QStringLiteral("rechteck") : QStringLiteral("rund");
+}
+
+// The shortest text that reads back as the same double, with '.'.
+QString zahlText(double wert)
+{
+    std::array<char, 32> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+    if (fehler != std::errc())
+        return {};
+    return QString::fromLatin1(puffer.data(), ende - puffer.data());
+}
+
+QString csvFeld(const QString& wert)
+{
+    if (!wert.contains(u',') && !wert.contains(u'"') && !wert.contains(u'\n') && !wert.contains(u'\r'))
+        return wert;
+    return u'"' + QString(wert).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+QString csvZeile(const QStringList& felder)
+{
+    QStringList zeile;
+    for (const QString& feld : felder)
+        zeile << csvFeld(feld);
+    return zeile.join(u',') + u'\n';
+}
+
+QString csvWert(const QJsonValue& wert)
+{
+    switch (wert.type()) {
+    case QJsonValue::Double:
+        return zahlText(wert.toDouble());
+    case QJsonValue::String:
+        return wert.toString();
+    case QJsonValue::Array: {
+        QStringList teile;
+        for (const QJsonValue& teil : wert.toArray())
+            teile << teil.toString();
+        return teile.join(QStringLiteral("; "));
+    }
+    default:
+        return {};
+    }
+}
+
+struct CsvDatensatz {
+    int zeile;  // where it starts in the file, from 1
+    QStringList felder;
+};
+
+// RFC 4180: fields split at commas; a field in double quotes may hold
+// commas, line breaks and doubled quotes. Blank lines are no records.
+QList<CsvDatensatz> leseCsv(const QString& text)
+{
+    QList<CsvDatensatz> datensaetze;
+    CsvDatensatz datensatz{1, {}};
+    QString feld;
+    bool inAnfuehrung = false;
+    int zeile = 1;
+    auto zeileEnde = [&] {
+        datensatz.felder << feld;
+        feld.clear();
+        if (datensatz.felder.size() > 1 || !datensatz.felder.first().isEmpty())
+            datensaetze << datensatz;
+        datensatz = {zeile + 1, {}};
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inAnfuehrung) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                feld += u'"';
+                ++i;
+            } else if (c == u'"') {
+                inAnfuehrung = false;
+            } else {
+                if (c == u'\n')
+                    ++zeile;
+                feld += c;
+            }
+        } else if (c == u'"') {
+            inAnfuehrung = true;
+        } else if (c == u',') {
+            datensatz.felder << feld;
+            feld.clear();
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            zeileEnde();
+            ++zeile;
+        } else {
+            feld += c;
+        }
+    }
+    if (!feld.isEmpty() || !datensatz.felder.isEmpty())
+        zeileEnde();
+    return datensaetze;
+}
+
+// One loop of a table: its fields, or why the row is no loop.
+std::variant<Schleifenfelder, QString> tabellenSchleife(const CsvDatensatz& datensatz)
+{
+    const QString zeile = QStringLiteral("Zeile %1").arg(datensatz.zeile);
+    if (datensatz.felder.size() != Tabellenkopf.size())
+        return QStringLiteral("%1: %2 Werte statt %3").arg(zeile).arg(datensatz.felder.size()).arg(Tabellenkopf.size());
+    auto wert = [&](const char* spalte) { return datensatz.felder[Tabellenkopf.indexOf(QLatin1String(spalte))].trimmed(); };
+
+    const QString form = wert("form").toLower();
+    if (form != formName(Schleifenform::Rechteck) && form != formName(Schleifenform::Rund))
+        return QStringLiteral("%1: form '%2' ist weder rechteck noch rund").arg(zeile, wert("form"));
+    Schleifenfelder felder = Schleifenfelder::mitVorgaben(
+        form == formName(Schleifenform::Rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund, PunktUndKomma);
+    felder.S1 = wert("S1");
+    felder.S2 = wert("S2");
+    felder.D = wert("D");
+    if (!wert("F").isEmpty()) {
+        // A cross-section that does not read is reported by the computation.
+        if (!keineZahl(wert("F")))
+            setzeQuerschnitt(felder, wert("F"));
+        else
+            felder.F = wert("F");
+    }
+    if (!wert("S").isEmpty())
+        felder.S = wert("S");
+    if (!wert("n").isEmpty())
+        felder.n = wert("n");
+    if (!wert("zuleitung").isEmpty())
+        felder.zuleitung = wert("zuleitung");
+    return felder;
+}
+
+} // namespace
+
+Rechenoptionen::Rechenoptionen(QCommandLineParser& parser)
+    : m_rechteck(QStringLiteral("rechteck"), {}, QStringLiteral("S1xS2")),
+      m_rund(QStringLiteral("rund"), {}, QStringLiteral("D")),
+      m_querschnitt(QStringLiteral("querschnitt"), {}, QStringLiteral("F")),
+      m_draht(QStringLiteral("draht"), {}, QStringLiteral("d")),
+      m_abstand(QStringLiteral("abstand"), {}, QStringLiteral("S")),
+      m_zuleitung(QStringLiteral("zuleitung"), {}, QStringLiteral("m")),
+      m_windungen(QStringLiteral("windungen"), {}, QStringLiteral("n")),
+      m_json(QStringLiteral("json")),
+      m_pdf(QStringLiteral("pdf"), {}, QStringLiteral("datei")),
+      m_einbauort(QStringLiteral("einbauort"), {}, QStringLiteral("text")),
+      m_tabelle(QStringLiteral("tabelle"), {}, QStringLiteral("datei"))
+{
+    for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
+                                             &m_windungen, &m_json, &m_pdf, &m_einbauort, &m_tabelle})
+        parser.addOption(*option);
+}
+
+QStringList Rechenoptionen::ohneWert() const
+{
+    return m_json.names();
+}
+
+bool Rechenoptionen::gesetzt(const QCommandLineParser& parser) const
+{
+    for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
+                                             &m_windungen, &m_json, &m_pdf, &m_einbauort, &m_tabelle})
+        if (parser.isSet(*option))
+            return true;
+    return false;
+}
+
+std::variant<Schleifenfelder, Aufruffehler> Rechenoptionen::schleife(const QCommandLineParser& parser,
+                                                                       const QStringList& arguments) const
+{
+    auto name = [&](const QCommandLineOption& option) { return asTyped(option.names().first(), arguments); };
+    auto falsch = [&](const QCommandLineOption& option, const QString& grund) {
+        return Aufruffehler{QStringLiteral("Wert der Option %1: %2").arg(name(option), grund)};
+    };
+    auto schliessenSichAus = [&](const QCommandLineOption& a, const QCommandLineOption& b) {
+        return Aufruffehler{QStringLiteral("die Optionen %1 und %2 schließen sich aus").arg(name(a), name(b))};
+    };
+
+    if (parser.isSet(m_rechteck) && parser.isSet(m_rund))
+        return schliessenSichAus(m_rechteck, m_rund);
+    if (parser.isSet(m_querschnitt) && parser.isSet(m_draht))
+        return schliessenSichAus(m_querschnitt, m_draht);
+    if (!parser.isSet(m_rechteck) && !parser.isSet(m_rund)) {
+        for (const QCommandLineOption* option : {&m_querschnitt, &m_draht, &m_abstand, &m_zuleitung, &m_windungen,
+                                                 &m_json, &m_pdf, &m_einbauort})
+            if (parser.isSet(*option))
+                return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(*option))};
+    }
+    if (parser.isSet(m_einbauort) && !parser.isSet(m_pdf))
+        return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --pdf").arg(name(m_einbauort))};
+
+    const bool rechteck = parser.isSet(m_rechteck);
+    Schleifenfelder felder =
+        Schleifenfelder::mitVorgaben(rechteck ? Schleifenform::Rechteck : Schleifenform::Rund, PunktUndKomma);
+    if (rechteck) {
+        const QStringList seiten = parser.value(m_rechteck).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        if (seiten.size() != 2)
+            return falsch(m_rechteck, QStringLiteral("'%1' hat nicht die Form S1xS2").arg(parser.value(m_rechteck)));
+        for (const QString& seite : seiten)
+            if (const auto fehler = keineZahl(seite))
+                return falsch(m_rechteck, *fehler);
+        felder.S1 = seiten[0];
+        felder.S2 = seiten[1];
+    } else {
+        if (const auto fehler = keineZahl(parser.value(m_rund)))
+            return falsch(m_rund, *fehler);
+        felder.D = parser.value(m_rund);
+    }
+    for (const QCommandLineOption* option : {&m_querschnitt, &m_draht, &m_abstand, &m_zuleitung})
+        if (parser.isSet(*option))
+            if (const auto fehler = keineZahl(parser.value(*option)))
+                return falsch(*option, *fehler);
+    if (parser.isSet(m_windungen))
+        if (const auto fehler = keineGanzzahl(parser.value(m_windungen)))
+            return falsch(m_windungen, *fehler);
+
+    if (parser.isSet(m_querschnitt))
+        setzeQuerschnitt(felder, parser.value(m_querschnitt));
+    if (parser.isSet(m_draht))
+        setzeDraht(felder, parser.value(m_draht));
+    if (parser.isSet(m_abstand))
+        felder.S = parser.value(m_abstand);
+    if (parser.isSet(m_zuleitung))
+        felder.zuleitung = parser.value(m_zuleitung);
+    if (parser.isSet(m_windungen))
+        felder.n = parser.value(m_windungen);
+    return felder;
+}
+
+std::variant<Aufruf, Aufruffehler> Rechenoptionen::rechne(const QCommandLineParser& parser,
+                                                            const QStringList& arguments) const
+{
+    for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
+                                             &m_windungen, &m_pdf, &m_einbauort, &m_tabelle})
+        if (parser.values(*option).size() > 1)
+            return Aufruffehler{QStringLiteral("die Option %1 ist mehrfach angegeben")
+                                      .arg(asTyped(option->names().first(), arguments))};
+
+    if (parser.isSet(m_tabelle)) {
+        for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand,
+                                                 &m_zuleitung, &m_windungen, &m_json, &m_pdf, &m_einbauort})
+            if (parser.isSet(*option))
+                return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2")
+                                          .arg(asTyped(option->names().first(), arguments),
+                                               asTyped(m_tabelle.names().first(), arguments))};
+        return tabelle(parser.value(m_tabelle));
+    }
+
+    const auto gelesen = schleife(parser, arguments);
+    if (const auto* falsch = std::get_if<Aufruffehler>(&gelesen))
+        return *falsch;
+    const Schleifenfelder& felder = std::get<Schleifenfelder>(gelesen);
+    const Schleifenergebnis ergebnis = rechneSchleife(felder, PunktUndKomma);
+
+    Aufruf aufruf;
+    aufruf.exitCode = ergebnis.vollstaendig() ? Gerechnet : MitMeldung;
+    aufruf.standardOutput = parser.isSet(m_json)
+                                ? QString::fromUtf8(QJsonDocument(alsJson(felder, ergebnis)).toJson(QJsonDocument::Indented))
+                                : alsText(felder, ergebnis);
+    if (parser.isSet(m_pdf)) {
+        try {
+            Blattauftrag auftrag{schleifenblattFuer(felder, ergebnis, QDateTime::currentDateTime()), parser.value(m_pdf)};
+            auftrag.blatt.einbauort = parser.value(m_einbauort).trimmed();
+            aufruf.schleifenblatt = auftrag;
+        } catch (const Fehler& f) {
+            aufruf.standardError = withFullStop(meldungVon(f)) + u'\n';
+        }
+    }
+    return aufruf;
+}
+
+std::variant<Aufruf, Aufruffehler> Rechenoptionen::tabelle(const QString& datei) const
+{
+    QFile csv(datei);
+    if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Aufruffehler{QStringLiteral("die Tabelle '%1' lässt sich nicht lesen: %2").arg(datei, csv.errorString())};
+    QString inhalt = QString::fromUtf8(csv.readAll());
+    if (inhalt.startsWith(QChar(0xFEFF)))  // the byte order mark some spreadsheets write
+        inhalt.remove(0, 1);
+    QList<CsvDatensatz> datensaetze = leseCsv(inhalt);
+    QStringList kopf = datensaetze.isEmpty() ? QStringList() : datensaetze.takeFirst().felder;
+    for (QString& spalte : kopf)
+        spalte = spalte.trimmed();
+    if (kopf != Tabellenkopf)
+        return Aufruffehler{
+            QStringLiteral("die erste Zeile der Tabelle '%1' muss %2 lauten").arg(datei, Tabellenkopf.join(u','))};
+
+    Aufruf aufruf;
+    aufruf.exitCode = Gerechnet;
+    aufruf.standardOutput = csvZeile(Tabellenkopf + Ergebnisschluessel.mid(1));
+    for (const CsvDatensatz& datensatz : std::as_const(datensaetze)) {
+        QStringList zeile = datensatz.felder;
+        zeile.resize(Tabellenkopf.size());
+        const auto schleife = tabellenSchleife(datensatz);
+        QJsonObject json;
+        if (const auto* grund = std::get_if<QString>(&schleife)) {
+            json.insert(QStringLiteral("meldung"), *grund);
+            aufruf.exitCode = MitMeldung;
+        } else {
+            const Schleifenfelder& felder = std::get<Schleifenfelder>(schleife);
+            const Schleifenergebnis ergebnis = rechneSchleife(felder, PunktUndKomma);
+            json = alsJson(felder, ergebnis);
+            if (!ergebnis.vollstaendig())
+                aufruf.exitCode = MitMeldung;
+        }
+        for (const QString& schluessel : Ergebnisschluessel.mid(1))
+            zeile << csvWert(json.value(schluessel));
+        aufruf.standardOutput += csvZeile(zeile);
+    }
+    return aufruf;
+}
+
+QJsonObject alsJson(const Schleifenfelder& felder, const Schleifenergebnis& e)
+{
+    QJsonArray warnungen;
+    for (const QString& warnung : e.warnungen)
+        warnungen.append(warnung);
+    const QString meldung = e.lesefehler ? e.lesefehler->text() : e.meldung;
+    const QJsonValue werte[] = {
+        formName(felder.form),   anzahl(e.windungen),        zahl(e.formel_uH),
+        zahl(e.exakt_uH),        zahl(e.abweichung_prozent), anzahl(e.windungenFormel),
+        anzahl(e.windungenExakt), zahl(e.widerstandSpule),   zahl(e.widerstandGesamt),
+        zahl(e.zuleitung_uH),    zahl(e.detektor_uH),        zahl(e.schleifenanteil_prozent),
+        warnungen,               text(meldung),              text(e.feldMeldung),
+    };
+    static_assert(std::size(werte) == 15);
+    QJsonObject json;
+    for (qsizetype i = 0; i < Ergebnisschluessel.size(); ++i)
+        json.insert(Ergebnisschluessel[i], werte[i]);
+    return json;
+}
+
+QString alsText(const Schleifenfelder& felder, const Schleifenergebnis& e)
+{
+    QString text = felder.form == Schleifenform::Rechteck ? QStringLiteral("Rechteckige Schleife\n")
+                                                          : QStringLiteral("Runde Schleife\n");
+    auto zeilen = [&](const QList<Schleifenblatt::Zeile>& liste) {
+        for (const auto& zeile : liste)
+            text += zeile.bezeichnung + QStringLiteral(": ") + zeile.wert + u'\n';
+    };
+    zeilen(eingabeZeilen(felder, e));
+    if (e.lesefehler)
+        return text + QStringLiteral("Meldung: ") + e.lesefehler->text() + u'\n';
+    text += u'\n';
+    zeilen(e.zeilen);
+    for (const QString& warnung : e.warnungen)
+        text += QStringLiteral("Warnung: ") + warnung + u'\n';
+    if (!e.meldung.isEmpty())
+        text += QStringLiteral("Meldung: ") + e.meldung + u'\n';
+    if (!e.feldMeldung.isEmpty())
+        text += QStringLiteral("Meldung der Feldrechnung: ") + e.feldMeldung + u'\n';
+    return text + e.geometrie + u'\n';
+}
+
+QString schreibeBlattOhneFenster(const Blattauftrag& auftrag)
+{
+    // Text needs the font database of a GUI application; the offscreen
+    // platform gives one without any display.
+    std::optional<QGuiApplication> anwendung;
+    int argc = 3;
+    char programm[] = "tarvel", platform[] = "-platform", offscreen[] = "offscreen";
+    char* argv[] = {programm, platform, offscreen, nullptr};
+    if (!QCoreApplication::instance())
+        anwendung.emplace(argc, argv);
+    try {
+        schreibeSchleifenblatt(auftrag.blatt, auftrag.pfad);
+        return {};
+    } catch (const Fehler& f) {
+        return withFullStop(meldungVon(f));
+    }
+}
+
+} // namespace tarvel
