@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The loop sheet made for real: from the command line and from the details
+// window's save dialog, read back with the poppler tools, and refused or
+// failing without leaving a file.
+
+#include "Felder.h"
+#include "FeldrechnungFenster.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "Main.h"
+#include "ModalBoxWatcher.h"
+#include "Programm.h"
+
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace tarvel;
+
+namespace {
+
+struct Ausgabe {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Ausgabe laufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung = {})
+{
+    QProcess prozess;
+    if (!umgebung.isEmpty())
+        prozess.setProcessEnvironment(umgebung);
+    prozess.start(programm, argumente);
+    if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput()),
+            QString::fromUtf8(prozess.readAllStandardError())};
+}
+
+// The sheet's words in drawing order, wrapped labels joined again.
+QString text(const QString& pdf)
+{
+    return laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).out.simplified();
+}
+
+QStringList inhalt(const QString& ordner)
+{
+    QStringList namen;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        namen << QDir(ordner).relativeFilePath(it.next());
+    namen.sort();
+    return namen;
+}
+
+// The program without a display; its runtime folder set, so Qt has nothing to say.
+Ausgabe programm(const QStringList& argumente, const QString& laufzeitordner)
+{
+    QProcessEnvironment umgebung;
+    umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeitordner);
+    return laufe(QStringLiteral(TARVEL_BINARY), argumente, umgebung);
+}
+
+void enthaelt(const QString& text, const QStringList& stuecke)
+{
+    for (const QString& stueck : stuecke)
+        QVERIFY2(text.contains(stueck), qPrintable(stueck + QStringLiteral(" missing in: ") + text));
+}
+
+// Answers the save dialog as a user would: notes what it proposed, types
+// the file and the site, and saves; a dialog that comes back (the file
+// was not taken) is cancelled.
+class SaveDialogUser : public QObject {
+public:
+    SaveDialogUser(QString pfad, QString einbauort) : m_pfad(std::move(pfad)), m_einbauort(std::move(einbauort))
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start();
+    }
+
+    int oeffnungen = 0;
+    QString ordner;
+    QString vorschlag;
+
+private:
+    void answer()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (++oeffnungen > 1) {
+            dialog->reject();
+            return;
+        }
+        ordner = dialog->directory().absolutePath();
+        vorschlag = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        if (auto* ort = dialog->findChild<QLineEdit*>(QStringLiteral("Einbauort")))
+            ort->setText(m_einbauort);
+        // Typed into the name field, as a user does: selectFile() would take
+        // a path into a missing folder as relative to the dialog's folder.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(m_pfad);
+        else
+            dialog->selectFile(m_pfad);
+        // As the save button does; QFileDialog keeps its own accept() protected.
+        static_cast<QDialog*>(dialog)->accept();
+    }
+
+    QString m_pfad;
+    QString m_einbauort;
+    QTimer m_timer;
+};
+
+// Answers the question before a file is replaced.
+class ReplaceQuestionUser : public QObject {
+public:
+    explicit ReplaceQuestionUser(QMessageBox::StandardButton antwort) : m_antwort(antwort)
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->button(m_antwort))
+                return;
+            fragen << box->text();
+            box->button(m_antwort)->click();
+        });
+        m_timer.start();
+    }
+
+    QStringList fragen;
+
+private:
+    QMessageBox::StandardButton m_antwort;
+    QTimer m_timer;
+};
+
+void fillRechteck()
+{
+    MainForm->LMDLImage1Click();
+    Rechteck->Edit_S1->setText(QStringLiteral("1000"));
+    Rechteck->Edit_S2->setText(QStringLiteral("2000"));
+    Rechteck->Edit_N->setText(QStringLiteral("5"));
+}
+
+} // namespace
+
+class SchleifenblattSpeichernTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;  // with its documents folder, where the dialog must start
+    QTemporaryDir m_laufzeit;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Documents")));
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DOCUMENTS_DIR");
+    }
+
+    void init()
+    {
+        setzeSeparatoren({u'.', u','});
+    }
+
+    void commandLineSheetHasTheRealValues_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("stuecke");
+        QTest::newRow("rectangle, 5 turns, 100 m lead")
+            << QStringList{QStringLiteral("--rechteck"), QStringLiteral("1000x2000"), QStringLiteral("--windungen"),
+                           QStringLiteral("5"), QStringLiteral("--zuleitung"), QStringLiteral("100"),
+                           QStringLiteral("--einbauort"), QStringLiteral("Kreuzung B27, Spur 2")}
+            << QStringList{QStringLiteral("Einbauort: Kreuzung B27, Spur 2"), QStringLiteral("S1 = 1000 mm"),
+                           QStringLiteral("S2 = 2000 mm"), QStringLiteral("n = 5"),
+                           QStringLiteral("Durchmesser des Kupfers d (mm) 0.798"),
+                           QStringLiteral("Querschnitt des Kupfers F (mm²) 0.50"), QStringLiteral("Zuleitung (m) 100"),
+                           QStringLiteral("Induktivität nach Formel 169.7uH"),
+                           QStringLiteral("Exakte Induktivität 169.78 µH"),
+                           QStringLiteral("Abweichung der Formel -0.03 %"),
+                           QStringLiteral("Widerstand der Spule (Ω) 1.071"),
+                           QStringLiteral("Widerstand mit Zuleitung (Ω) 8.214"),
+                           QStringLiteral("Zuleitung, geschätzt (0.66 µH/m) 66.00 µH"),
+                           QStringLiteral("Induktivität am Detektor 235.78 µH"),
+                           QStringLiteral("Anteil der Schleife 72.01 %"),
+                           QStringLiteral("Exakte Rechnung: 5 Windungen")};
+        QTest::newRow("round, turns searched")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("1000")}
+            << QStringList{QStringLiteral("D = 1000 mm"), QStringLiteral("n = 7"),
+                           QStringLiteral("Anzahl Windungen n 7"),
+                           QStringLiteral("Induktivität nach Formel 159.7uH"),
+                           QStringLiteral("Widerstand der Spule (Ω) 0.785"),
+                           QStringLiteral("Windungen über 120 µH, exakt 6")};
+    }
+    void commandLineSheetHasTheRealValues()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, stuecke);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad}, m_laufzeit.path());
+        QCOMPARE(aufruf.err, QString());
+        QCOMPARE(aufruf.code, 0);
+        QVERIFY(aufruf.out.contains(QStringLiteral("Induktivität nach Formel: ")));
+
+        const QString blatt = text(pfad);
+        enthaelt(blatt, stuecke);
+        QVERIFY2(!blatt.contains(QStringLiteral(",798")), qPrintable(blatt));
+
+        // One A4 page: at 20 dpi 165 x 234 pixels.
+        const Ausgabe bild = laufe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"),
+                                                                QStringLiteral("-png"), pfad,
+                                                                ordner.filePath(QStringLiteral("seite"))});
+        QCOMPARE(bild.code, 0);
+        const QStringList seiten = QDir(ordner.path()).entryList({QStringLiteral("seite*.png")});
+        QCOMPARE(seiten.size(), 1);
+        const QImage seite(ordner.filePath(seiten.first()));
+        QVERIFY(std::abs(seite.width() - 165) <= 1);
+        QVERIFY(std::abs(seite.height() - 234) <= 1);
+    }
+
+    void commandLineRefusesOrFailsWithoutAFile_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("ziel");  // below the test's folder
+        QTest::addColumn<QString>("meldung");  // %1: the file
+        QTest::newRow("table error") << QStringList{QStringLiteral("--rechteck"), QStringLiteral("1000x2000"),
+                                                    QStringLiteral("--windungen"), QStringLiteral("1001")}
+                                     << QStringLiteral("blatt.pdf")
+                                     << QStringLiteral("Kein Schleifenblatt: Tabellen Fehler: keine Berechnung.\n");
+        QTest::newRow("no turns up to 1000") << QStringList{QStringLiteral("--rund"), QStringLiteral("5")}
+                                             << QStringLiteral("blatt.pdf")
+                                             << QStringLiteral("Kein Schleifenblatt: Keine Windungszahl bis 1000 ergibt "
+                                                               "mehr als 120 uH.\n");
+        QTest::newRow("folder is a file") << QStringList{QStringLiteral("--rund"), QStringLiteral("1000")}
+                                          << QStringLiteral("datei.txt/blatt.pdf")
+                                          << QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: Not a "
+                                                            "directory.\n");
+    }
+    void commandLineRefusesOrFailsWithoutAFile()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, ziel);
+        QFETCH(QString, meldung);
+        QTemporaryDir ordner;
+        QFile datei(ordner.filePath(QStringLiteral("datei.txt")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        const QStringList vorher = inhalt(ordner.path());
+
+        const QString pfad = ordner.filePath(ziel);
+        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad}, m_laufzeit.path());
+        QCOMPARE(aufruf.code, 1);
+        QCOMPARE(aufruf.err, QString(meldung).replace(QStringLiteral("%1"), pfad));
+        QCOMPARE(inhalt(ordner.path()), vorher);
+    }
+
+    void windowSavesWithTheDecimalCommaAndTheSite()
+    {
+        setzeSeparatoren({u',', u'.'});
+        Programm programm;
+        fillRechteck();
+        Rechteck->Zuleitung->setText(QStringLiteral("100"));
+        QTest::mouseClick(Rechteck->Ergebnis, Qt::LeftButton);
+        FeldrechnungFenster* details = Rechteck->findChild<FeldrechnungFenster*>();
+        QVERIFY(details && details->isVisible());
+        QCOMPARE(details->AlsPdf->text(), QStringLiteral("Als PDF speichern…"));
+
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("hier.pdf"));
+        SaveDialogUser benutzer(pfad, QStringLiteral("  Hof 3  "));
+        ModalBoxWatcher boxen;
+        details->AlsPdf->click();
+        QCOMPARE(boxen.texts(), QStringList());
+        QCOMPARE(benutzer.oeffnungen, 1);
+        QCOMPARE(benutzer.ordner, QDir(m_home.path()).filePath(QStringLiteral("Documents")));
+        QCOMPARE(benutzer.vorschlag, QStringLiteral("Schleife_1000x2000_n5.pdf"));
+
+        const QString blatt = text(pfad);
+        enthaelt(blatt, {QStringLiteral("Einbauort: Hof 3"), QStringLiteral("Durchmesser des Kupfers d (mm) 0,798"),
+                         QStringLiteral("Querschnitt des Kupfers F (mm²) 0,50"),
+                         QStringLiteral("Induktivität nach Formel 169,7uH"),
+                         QStringLiteral("Exakte Induktivität 169,78 µH"),
+                         QStringLiteral("Widerstand der Spule (Ω) 1,071"),
+                         QStringLiteral("Widerstand mit Zuleitung (Ω) 8,214"),
+                         QStringLiteral("Zuleitung, geschätzt (0,66 µH/m) 66,00 µH"),
+                         QStringLiteral("Anteil der Schleife 72,01 %")});
+        for (const char* falsch : {"169.7uH", "1.071", "8.214", "0.798"})
+            QVERIFY2(!blatt.contains(QLatin1String(falsch)), falsch);
+    }
+
+    void ctrlPInTheCoilWindowSavesWithoutTheDetails()
+    {
+        Programm programm;
+        MainForm->LMDLImage2Click();
+        Rund->SP_D->setText(QStringLiteral("1000"));
+        Rund->Edit_N->setText(QStringLiteral("7"));
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("rund"));  // the suffix is added
+        SaveDialogUser benutzer(pfad, QString());
+        QTest::keyClick(Rund->Edit_N, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(benutzer.oeffnungen, 1);
+        QCOMPARE(benutzer.vorschlag, QStringLiteral("Schleife_D1000_n7.pdf"));
+        auto* details = Rund->findChild<FeldrechnungFenster*>();
+        QVERIFY(!details || details->isHidden());
+        enthaelt(text(pfad + QStringLiteral(".pdf")),
+                 {QStringLiteral("Einbauort:"), QStringLiteral("Induktivität nach Formel 159.7uH")});
+        QCOMPARE(Rund->Edit_N->text(), QStringLiteral("7"));
+    }
+
+    void existingFileIsReplacedOnlyAfterTheQuestion_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("antwort");
+        QTest::addColumn<bool>("ersetzt");
+        QTest::newRow("no keeps the file") << QMessageBox::No << false;
+        QTest::newRow("yes replaces it") << QMessageBox::Yes << true;
+    }
+    void existingFileIsReplacedOnlyAfterTheQuestion()
+    {
+        QFETCH(QMessageBox::StandardButton, antwort);
+        QFETCH(bool, ersetzt);
+        Programm programm;
+        fillRechteck();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("alt.pdf"));
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+
+        SaveDialogUser benutzer(pfad, QString());
+        ReplaceQuestionUser frage(antwort);
+        QTest::keyClick(Rechteck->Edit_S1, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(frage.fragen.size(), 1);
+        QVERIFY2(frage.fragen.first().contains(QStringLiteral("alt.pdf")), qPrintable(frage.fragen.first()));
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll().startsWith("%PDF-"), ersetzt);
+        QCOMPARE(inhalt(ordner.path()), QStringList{QStringLiteral("alt.pdf")});
+    }
+
+    void windowRefusesOrFailsWithTheReason_data()
+    {
+        QTest::addColumn<QString>("s2");
+        QTest::addColumn<QString>("windungen");
+        QTest::addColumn<QString>("ziel");  // below the test's folder
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("meldung");  // %1: the file
+        QTest::newRow("field that does not read")
+            << QStringLiteral("12a") << QStringLiteral("5") << QStringLiteral("blatt.pdf") << false
+            << QStringLiteral("Kein Schleifenblatt: Feld „Länge der Spule“ (S2): '12a' ist kein gültiger Gleitkommawert.");
+        QTest::newRow("table error") << QStringLiteral("2000") << QStringLiteral("1001") << QStringLiteral("blatt.pdf")
+                                     << false << QStringLiteral("Kein Schleifenblatt: Tabellen Fehler: keine Berechnung.");
+        QTest::newRow("missing folder") << QStringLiteral("2000") << QStringLiteral("5") << QStringLiteral("fehlt/blatt.pdf")
+                                        << true
+                                        << QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: No such file or "
+                                                          "directory.");
+    }
+    void windowRefusesOrFailsWithTheReason()
+    {
+        QFETCH(QString, s2);
+        QFETCH(QString, windungen);
+        QFETCH(QString, ziel);
+        QFETCH(bool, dialog);
+        QFETCH(QString, meldung);
+        Programm programm;
+        fillRechteck();
+        Rechteck->Edit_S2->setText(s2);
+        Rechteck->Edit_N->setText(windungen);
+        QTest::keyClick(Rechteck, Qt::Key_F2);
+        FeldrechnungFenster* details = Rechteck->findChild<FeldrechnungFenster*>();
+        QVERIFY(details);
+
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(ziel);
+        SaveDialogUser benutzer(pfad, QString());
+        ModalBoxWatcher boxen;
+        details->AlsPdf->click();
+        QCOMPARE(benutzer.oeffnungen, dialog ? 1 : 0);
+        QCOMPARE(boxen.texts(), QStringList{QString(meldung).replace(QStringLiteral("%1"), pfad)});
+        QCOMPARE(boxen.boxes.first().title, QStringLiteral("Tarvel"));
+        QCOMPARE(inhalt(ordner.path()), QStringList());
+    }
+};
+
+QTEST_MAIN(SchleifenblattSpeichernTest)
+#include "SchleifenblattSpeichernTest.moc"
