@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils fonts-liberation
+  libxdamage-dev libxtst-dev dbus
   desktop-file-utils appstream dpkg-dev
 )
 
