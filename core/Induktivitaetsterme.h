@@ -89,7 +89,12 @@ class Rundformel {
 public:
     // The ratio d/p and its correction A.
     [[gnu::always_inline]] Rundformel(double D, double d, double p)
-        : m_D(D), m_d(d), m_p(p), m_A(KorrekturA(checked::stored(checked::quotient(d, p))))
+        : m_D(D),
+          m_d(d),
+          m_p(p),
+          m_A(KorrekturA(checked::stored(checked::quotient(d, p)))),
+          m_korrekturTeil(0.03193 * static_cast<Ext>(m_A)),
+          m_durchmesserTeil(0.01595 * static_cast<Ext>(D))
     {
     }
 
@@ -105,8 +110,8 @@ public:
             m_verhaeltnisTeil = checked::log10(checked::quotient(m_p, m_d)) * 2.303 + 0.155;
             m_verhaeltnisBereit = true;
         }
-        const double t1 = checked::stored(m_verhaeltnisTeil * ((0.03193 * static_cast<Ext>(m_A)) * N));
-        const double t2 = checked::stored(((0.01595 * static_cast<Ext>(m_D)) * N) * N);
+        const double t1 = checked::stored(m_verhaeltnisTeil * (m_korrekturTeil * N));
+        const double t2 = checked::stored((m_durchmesserTeil * N) * N);
         if (!m_durchmesserBereit) {
             m_t3 = checked::stored(checked::log10(checked::quotient(8 * static_cast<Ext>(m_D), 1.75)) * 2.303);
             m_durchmesserBereit = true;
@@ -117,6 +122,8 @@ public:
 private:
     double m_D, m_d, m_p;
     double m_A;
+    Ext m_korrekturTeil;       // 0.03193 A
+    Ext m_durchmesserTeil;     // 0.01595 D
     Ext m_verhaeltnisTeil = 0;  // log10(p/d) * 2.303 + 0.155, kept extended as the formula uses it
     double m_t3 = 0;
     bool m_verhaeltnisBereit = false;
