@@ -43,10 +43,7 @@ public:
           m_s2(s2),
           m_p(p),
           m_g(checked::stored(checked::sqrt(static_cast<Ext>(s1) * s1 + static_cast<Ext>(s2) * s2))),
-          m_A(KorrekturA(checked::stored(checked::quotient(d, p)))),
-          m_summe(static_cast<Ext>(s1) + s2),
-          m_zweiFlaechen(2 * static_cast<Ext>(s1) * s2),
-          m_diagonalenTeil(2 * static_cast<Ext>(m_g) - m_summe / 2)
+          m_A(KorrekturA(checked::stored(checked::quotient(d, p))))
     {
     }
 
@@ -60,14 +57,20 @@ public:
         if (reihenfolge == Reihenfolge::FruehTest && tabellenFehler)
             return std::nullopt;
 
-        const double T1 = checked::stored(checked::log10(checked::quotient(m_zweiFlaechen, N * m_p)) * m_summe);
+        // Free of the count too, but only sums and products: formed at each
+        // count rather than kept.
+        const Ext summe = static_cast<Ext>(m_s1) + m_s2;
+        const Ext zweiFlaechen = 2 * static_cast<Ext>(m_s1) * m_s2;
+        const Ext diagonalenTeil = 2 * static_cast<Ext>(m_g) - summe / 2;
+
+        const double T1 = checked::stored(checked::log10(checked::quotient(zweiFlaechen, N * m_p)) * summe);
         if (!m_seitenBereit) {
             m_T2 = checked::stored(checked::log10(static_cast<Ext>(m_s1) + m_g) * m_s1);
             m_T3 = checked::stored(checked::log10(static_cast<Ext>(m_s2) + m_g) * m_s2);
             m_seitenBereit = true;
         }
-        const double T4 = checked::stored((N * 0.01016 * N) * (m_diagonalenTeil + N * 0.447 * m_p));
-        const double T5 = checked::stored(N * 0.01016 * m_summe * (static_cast<Ext>(m_A) + B));
+        const double T4 = checked::stored((N * 0.01016 * N) * (diagonalenTeil + N * 0.447 * m_p));
+        const double T5 = checked::stored(N * 0.01016 * summe * (static_cast<Ext>(m_A) + B));
         if (tabellenFehler)
             return std::nullopt;
 
@@ -78,9 +81,6 @@ private:
     double m_s1, m_s2, m_p;
     double m_g;
     double m_A;
-    Ext m_summe;           // s1 + s2
-    Ext m_zweiFlaechen;    // 2 s1 s2
-    Ext m_diagonalenTeil;  // 2 g - (s1 + s2) / 2
     double m_T2 = 0, m_T3 = 0;
     bool m_seitenBereit = false;
 };
