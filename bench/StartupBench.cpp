@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Tarvel beside a bare Qt window that holds one label and one
 // button. Each run forks the program and times it until its window's first
-// paint reaches the X server, seen through the DAMAGE extension; the peak
-// resident memory is read at that moment. The two programs alternate, and
-// the medians and their ratios are printed. Then each coil window's first
-// opening: in a fresh Tarvel, the time from a click on a picture of the main
-// window to the first paint of the window it opens.
+// paint reaches the X server, seen through the DAMAGE extension; the CPU
+// time and the peak resident memory are read at that moment. The two
+// programs alternate, and the medians and their ratios are printed. Then each
+// coil window's first opening: in a fresh Tarvel, the time from a click on a
+// picture of the main window to the first paint of the window it opens.
 //
 // Starts its own Xvfb and D-Bus session, so it needs neither:
 //   build/release/bench/startup_bench [runs]
@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -54,15 +55,16 @@ void runOnPrivateServer(int argc, char* argv[])
     if (std::getenv("TARVEL_STARTUP_BENCH_INSIDE"))
         return;
     setenv("TARVEL_STARTUP_BENCH_INSIDE", "1", 1);
-    static char self[4096];
+    char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0)
         fail("cannot find this program's file");
     self[length] = '\0';
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-                            const_cast<char*>("-screen 0 1280x1024x24"), const_cast<char*>("dbus-run-session"),
-                            const_cast<char*>("--"), self};
-    args.insert(args.end(), argv + 1, argv + argc);
+    std::vector<std::string> words{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "dbus-run-session", "--", self};
+    words.insert(words.end(), argv + 1, argv + argc);
+    std::vector<char*> args;
+    for (auto& word : words)
+        args.push_back(word.data());
     args.push_back(nullptr);
     execvp(args[0], args.data());
     fail("cannot run xvfb-run");
@@ -156,10 +158,9 @@ public:
         return pid;
     }
 
-    // A left click at a position inside the window: the pointer is moved
-    // there first and given time to be seen, so that the time starts at the
-    // button press.
-    Clock::time_point clickAt(Window window, int x, int y)
+    // Moves the pointer to a position inside the window and gives the
+    // program time to see it, so that a click's time starts at its press.
+    void pointAt(Window window, int x, int y)
     {
         int rootX = 0, rootY = 0;
         Window child = None;
@@ -167,6 +168,11 @@ public:
         XTestFakeMotionEvent(m_display, -1, rootX, rootY, CurrentTime);
         XSync(m_display, False);
         pumpFor(std::chrono::milliseconds(100));
+    }
+
+    // A left click where the pointer is.
+    Clock::time_point click()
+    {
         const auto start = Clock::now();
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
@@ -213,6 +219,21 @@ double peakResidentMegabytes(pid_t pid)
     fail("no VmHWM for process " + std::to_string(pid));
 }
 
+// CPU time the process has used so far, over all its threads: unlike the
+// wall time, it hardly moves when other work shares the machine.
+double cpuMilliseconds(pid_t pid)
+{
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
+}
+
 constexpr auto Timeout = std::chrono::seconds(30);
 
 // A started program whose first window has been painted.
@@ -220,6 +241,7 @@ struct Started {
     pid_t pid;
     Window window;
     double millisecondsToPaint;
+    double cpuMillisecondsToPaint;
     double peakMegabytes;
 };
 
@@ -241,9 +263,10 @@ Started start(XServer& server, const std::string& program)
     if (!inTime || !painted)
         fail(program + " painted no window");
     const double peak = peakResidentMegabytes(pid);
+    const double cpu = cpuMilliseconds(pid);
     if (server.ownerPid(painted->first) != pid)
         fail(program + ": the painted window belongs to another process");
-    return {pid, painted->first, millisecondsBetween(forked, painted->second), peak};
+    return {pid, painted->first, millisecondsBetween(forked, painted->second), cpu, peak};
 }
 
 void stop(XServer& server, pid_t pid)
@@ -268,6 +291,7 @@ double median(std::vector<double> values)
 struct Picture {
     const char* name;
     int x, y;  // a point inside the picture, in the main window
+    std::vector<double> paint, cpu;
 };
 
 } // namespace
@@ -284,50 +308,60 @@ int main(int argc, char* argv[])
         setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
 
     XServer server;
-    const std::string tarvel = TARVEL_PROGRAM;
-    const std::string bare = BARE_PROGRAM;
+    struct Series {
+        const char* name;
+        std::string program;
+        std::vector<double> paint, cpu, memory;
+    };
+    Series series[] = {{"Tarvel", TARVEL_PROGRAM, {}, {}, {}}, {"bare window", BARE_PROGRAM, {}, {}, {}}};
+    const std::string& tarvel = series[0].program;
 
     // One run each to warm the file cache: a cold start of the process, not of the disk.
-    for (const auto& program : {tarvel, bare})
-        stop(server, start(server, program).pid);
+    for (const auto& s : series)
+        stop(server, start(server, s.program).pid);
 
-    std::vector<double> paintTarvel, paintBare, memoryTarvel, memoryBare;
-    for (int i = 0; i < runs; ++i) {
-        for (const auto& program : {tarvel, bare}) {
-            const Started run = start(server, program);
+    for (int i = 0; i < runs; ++i)
+        for (auto& s : series) {
+            const Started run = start(server, s.program);
             stop(server, run.pid);
-            (program == tarvel ? paintTarvel : paintBare).push_back(run.millisecondsToPaint);
-            (program == tarvel ? memoryTarvel : memoryBare).push_back(run.peakMegabytes);
+            s.paint.push_back(run.millisecondsToPaint);
+            s.cpu.push_back(run.cpuMillisecondsToPaint);
+            s.memory.push_back(run.peakMegabytes);
         }
-    }
-    const double pt = median(paintTarvel), pb = median(paintBare);
-    const double mt = median(memoryTarvel), mb = median(memoryBare);
+
     std::printf("start-up, medians of %d runs each%s\n", runs,
                 std::getenv("DBUS_SESSION_BUS_ADDRESS") ? ", in a D-Bus session" : ", without a D-Bus session");
-    std::printf("                 fork to first paint   peak memory at it\n");
-    std::printf("Tarvel           %8.1f ms           %8.1f MB\n", pt, mt);
-    std::printf("bare window      %8.1f ms           %8.1f MB\n", pb, mb);
-    std::printf("ratio            %8.2f              %8.2f\n", pt / pb, mt / mb);
+    std::printf("              fork to first paint   CPU time to it   peak memory at it\n");
+    for (const auto& s : series)
+        std::printf("%-12s  %9.1f ms         %9.1f ms     %9.1f MB\n", s.name, median(s.paint), median(s.cpu),
+                    median(s.memory));
+    const auto ratio = [&](auto member) { return median(series[0].*member) / median(series[1].*member); };
+    std::printf("%-12s  %9.2f            %9.2f        %9.2f\n", "ratio", ratio(&Series::paint), ratio(&Series::cpu),
+                ratio(&Series::memory));
 
     // Each opening is the first in its process: a fresh Tarvel per run.
-    const Picture pictures[] = {{"rectangular (left picture)", 164, 244}, {"round (right picture)", 452, 244}};
-    std::vector<double> opening[2];
-    for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+    Picture pictures[] = {{"rectangular (left picture)", 164, 244, {}, {}},
+                                {"round (right picture)", 452, 244, {}, {}}};
+    for (int i = 0; i < runs; ++i)
+        for (auto& picture : pictures) {
             const Started run = start(server, tarvel);
             // Let the start finish its work before the click.
             server.pumpFor(std::chrono::milliseconds(300));
-            const auto clicked = server.clickAt(run.window, pictures[p].x, pictures[p].y);
+            server.pointAt(run.window, picture.x, picture.y);
+            const double cpuBefore = cpuMilliseconds(run.pid);
+            const auto clicked = server.click();
             std::optional<std::pair<Window, Clock::time_point>> painted;
-            if (!server.pumpUntil(clicked + Timeout, [&] { return (painted = server.firstPaintedWindow(run.window)).has_value(); }))
-                fail(std::string("no window opened on a click on the ") + pictures[p].name);
-            opening[p].push_back(millisecondsBetween(clicked, painted->second));
+            if (!server.pumpUntil(clicked + Timeout,
+                                  [&] { return (painted = server.firstPaintedWindow(run.window)).has_value(); }))
+                fail(std::string("no window opened on a click on the ") + picture.name);
+            picture.paint.push_back(millisecondsBetween(clicked, painted->second));
+            picture.cpu.push_back(cpuMilliseconds(run.pid) - cpuBefore);
             stop(server, run.pid);
         }
-    }
-    std::printf("\nfirst opening of a coil window, click to its first paint, medians of %d runs each\n", runs);
-    for (int p = 0; p < 2; ++p)
-        std::printf("%-28s %6.1f ms\n", pictures[p].name, median(opening[p]));
+    std::printf("\nfirst opening of a coil window, medians of %d runs each\n", runs);
+    std::printf("                            click to its first paint   CPU time to it\n");
+    for (const auto& picture : pictures)
+        std::printf("%-28s %9.1f ms               %6.1f ms\n", picture.name, median(picture.paint), median(picture.cpu));
     if (ownRuntimeDir)
         rmdir(runtimeDir);
     return 0;
