@@ -168,3 +168,61 @@ TEST(WindungenSuchen, RoundLoopEndsBitForBitWhereSingleInductancesEnd)
             }
     erwarteAlleAusgaenge(ausgaenge);
 }
+
+// The results to the last bit: a change in the order or the rounding of any
+// step shows here, also where the search and the single inductance would
+// change alike.
+TEST(WindungenSuchen, ResultsKeepTheirLastBit)
+{
+    const struct {
+        const char* name;
+        Suchergebnis ergebnis;
+        std::int32_t windungen;
+        double induktivitaet;
+    } faelle[] = {
+        {"rectangle_1000_by_2000", WindungenSuchen(MmInZoll(1000), MmInZoll(2000), d0798, p2), 5, 0x1.5375ba03a2edep+7},
+        {"square_15_needs_138_turns", WindungenSuchen(MmInZoll(15), MmInZoll(15), MmInZoll(0.1), MmInZoll(0.2)), 138,
+         0x1.e10149571b601p+6},
+        {"round_1000", WindungenSuchen(MmInZoll(1000), d0798, p2), 7, 0x1.3f72950d2baeep+7},
+        {"round_15_needs_114_turns", WindungenSuchen(MmInZoll(15), MmInZoll(0.1), MmInZoll(0.2)), 114,
+         0x1.e4b1e1edeb82ep+6},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.ergebnis.ausgang, Suchausgang::Gefunden) << f.name;
+        EXPECT_EQ(f.ergebnis.windungen, f.windungen) << f.name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(f.ergebnis.induktivitaet), std::bit_cast<std::uint64_t>(f.induktivitaet))
+            << f.name << ": " << f.ergebnis.induktivitaet;
+    }
+}
+
+// A fingerprint of 90 000 inductances, every count from 1 to 1000 of 90
+// loops: a step rounded to double at another point, or a logarithm taken
+// another way, changes a last bit somewhere even where no result above shows it.
+TEST(WindungenSuchen, FormulasKeepEveryLastBit)
+{
+    struct Fingerabdruck {
+        std::uint64_t wert = 0xcbf29ce484222325u;  // FNV-1a, byte by byte
+        void add(std::optional<double> L)
+        {
+            const std::uint64_t bits = L ? std::bit_cast<std::uint64_t>(*L) : 1;
+            for (int i = 0; i < 8; ++i) {
+                wert ^= (bits >> (8 * i)) & 0xff;
+                wert *= 0x100000001b3u;
+            }
+        }
+    };
+    const double seiten[] = {MmInZoll(15), MmInZoll(300), MmInZoll(1000), MmInZoll(2000), MmInZoll(7777)};
+    const double draehteListe[] = {MmInZoll(0.1), d0798, MmInZoll(1.5)};
+    Fingerabdruck rechteck, rund;
+    for (double s1 : seiten)
+        for (double s2 : seiten)
+            for (double d : draehteListe)
+                for (std::int32_t n = 1; n <= HoechsteWindungszahl; ++n)
+                    rechteck.add(InduktivitaetRechteck(s1, s2, d, p2, n));
+    for (double D : seiten)
+        for (double d : draehteListe)
+            for (std::int32_t n = 1; n <= HoechsteWindungszahl; ++n)
+                rund.add(InduktivitaetRund(D, d, p2, n));
+    EXPECT_EQ(rechteck.wert, 0x8c52250eafd71da6u);
+    EXPECT_EQ(rund.wert, 0x20be550e00413e1bu);
+}
