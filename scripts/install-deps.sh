@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils fonts-liberation poppler-utils
+  libxdamage-dev libxtst-dev dbus
   desktop-file-utils appstream dpkg-dev
   python3 gzip
   lintian man-db groff-base binutils
