@@ -6,9 +6,10 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
+#include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "WindowTestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,8 @@ class MainTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoWindowLeftOpen(); }
+
     void onlyTheMainWindowIsVisibleAtStart()
     {
         Programm programm;
@@ -82,24 +85,18 @@ private slots:
     void tableErrorBoxIsModalCaptionedErrorAndCentred()
     {
         Programm programm;
-        QRect boxGeometry;
-        bool modal = false;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Error"));
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            QCOMPARE(box->text(), TabellenFehlerMeldung);
-            QCOMPARE(box->buttons().size(), 1);
-            boxGeometry = box->frameGeometry();
-            modal = box->isModal();
-            box->close();  // the close box acts as "OK"
-        });
+        MessageBoxCloser boxen(MessageBoxCloser::CloseWith::CloseBox);
         DataM->Errormeldung.Execute(TabellenFehlerMeldung);
-        QVERIFY(modal);
+        QCOMPARE(boxen.boxes().size(), 1);
+        const SeenBox& box = boxen.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, TabellenFehlerMeldung);
+        QCOMPARE(box.buttons.size(), 1);
+        QVERIFY2(!box.closeBoxRefused, "the close box acts as \"OK\"");
+        QVERIFY(box.modal);
         const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((boxGeometry.center() - mitte).manhattanLength() <= 2, "box centred on the screen");
+        QVERIFY2((box.frameGeometry.center() - mitte).manhattanLength() <= 2, "box centred on the screen");
     }
 };
 
