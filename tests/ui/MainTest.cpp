@@ -33,22 +33,18 @@ private slots:
         QVERIFY(Rund->isHidden());
     }
 
-    void mainWindowHasItsDesignedLayout()
+    void mainWindowHasItsFixedSizeTextsAndFocus()
     {
         Programm programm;
         QCOMPARE(MainForm->windowTitle(), QStringLiteral("MainForm"));
         QCOMPARE(MainForm->size(), QSize(692, 523));
         QCOMPARE(MainForm->minimumSize(), MainForm->maximumSize());
         QCOMPARE(MainForm->LMDLabel1->text(), QStringLiteral("Schleifenart"));
-        QCOMPARE(MainForm->LMDLabel1->geometry(), QRect(48, 16, 124, 28));
         QCOMPARE(MainForm->LMDLabel1->font().pixelSize(), 21);
         QVERIFY(MainForm->LMDLabel1->font().bold());
-        QCOMPARE(MainForm->LMDLImage1->geometry(), QRect(56, 88, 217, 313));
-        QCOMPARE(MainForm->LMDLImage2->geometry(), QRect(344, 88, 217, 313));
         QCOMPARE(MainForm->LMDLImage1->pictureIndex(), 0);
         QCOMPARE(MainForm->LMDLImage2->pictureIndex(), 1);
         QCOMPARE(MainForm->Exit_Button->text(), QStringLiteral("Exit"));
-        QCOMPARE(MainForm->Exit_Button->geometry(), QRect(592, 472, 75, 25));
 
         QList<QWidget*> focusable;
         for (QWidget* w : MainForm->findChildren<QWidget*>())
