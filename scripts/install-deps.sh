@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  python3
   xvfb xauth x11-utils fonts-liberation
   desktop-file-utils appstream dpkg-dev
 )
