@@ -24,7 +24,7 @@ void PrintTo(const WertFall& fall, std::ostream* os)
 }
 
 #define WERT(name, aufruf, erwartet) \
-    WertFall { name, #aufruf, [] { return aufruf; }, erwartet }
+    (WertFall{name, #aufruf, [] { return aufruf; }, erwartet})
 
 class Drahtformeln : public testing::TestWithParam<WertFall> {};
 

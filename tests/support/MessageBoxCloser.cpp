@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-MessageBoxCloser::MessageBoxCloser(CloseWith how) : m_how(how)
+MessageBoxCloser::MessageBoxCloser(CloseWith how)
+    : m_how(how)
 {
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { closeOpenBox(); });
     m_timer.start(1);

@@ -31,7 +31,10 @@ struct SeenBox {
 class MessageBoxCloser {
 public:
     // OK, as a user pressing it; or the title bar's close box.
-    enum class CloseWith { Ok, CloseBox };
+    enum class CloseWith {
+        Ok,
+        CloseBox,
+    };
 
     explicit MessageBoxCloser(CloseWith how = CloseWith::Ok);
 

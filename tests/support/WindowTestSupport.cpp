@@ -17,10 +17,18 @@ void typeKeys(QWidget& feld, const QString& tasten)
 {
     for (const QChar c : tasten) {
         switch (c.unicode()) {
-        case u'\b': QTest::keyClick(&feld, Qt::Key_Backspace); break;
-        case 0x7f: QTest::keyClick(&feld, Qt::Key_Delete); break;
-        case 0x01: QTest::keyClick(&feld, Qt::Key_Home); break;
-        case 0x04: QTest::keyClick(&feld, Qt::Key_End); break;
+        case u'\b':
+            QTest::keyClick(&feld, Qt::Key_Backspace);
+            break;
+        case 0x7f:
+            QTest::keyClick(&feld, Qt::Key_Delete);
+            break;
+        case 0x01:
+            QTest::keyClick(&feld, Qt::Key_Home);
+            break;
+        case 0x04:
+            QTest::keyClick(&feld, Qt::Key_End);
+            break;
         default:
             if (c.unicode() < 128)
                 QTest::keyClick(&feld, char(c.unicode()));
@@ -58,8 +66,8 @@ void verifyNoWindowLeftOpen()
     QStringList offen;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() || qobject_cast<QMessageBox*>(w)) {
-            offen << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" '") + w->windowTitle()
-                         + QLatin1Char('\'');
+            offen << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" '") +
+                         w->windowTitle() + QLatin1Char('\'');
             w->hide();  // so that only the test that left it fails
         }
     }

@@ -12,7 +12,7 @@ class QWidget;
 namespace tarvel {
 class TRechteck;
 class TRund;
-} // namespace tarvel
+}  // namespace tarvel
 
 // Each character is one key click: \b is Backspace, \x7f Delete, \x01 Home
 // and \x04 End; a character beyond ASCII goes as a key event carrying its
