@@ -3,6 +3,7 @@
 
 #include "Daten.h"
 #include "Farben.h"
+#include "Fehlerbericht.h"
 #include "Felder.h"
 #include "PictureControl.h"
 #include "Schrift.h"
@@ -10,7 +11,6 @@
 #include "Widerstand.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -31,24 +31,6 @@ constexpr int Feldbreite = 65;
 constexpr int Zeilenhoehe = 25;
 
 } // namespace
-
-BorderedLabel::BorderedLabel(const QString& text, const QColor& rahmen, QWidget* parent)
-    : QLabel(text, parent), m_rahmen(rahmen)
-{
-    setContentsMargins(3, 3, 3, 3);
-    setAlignment(Qt::AlignCenter);
-    setBackgroundColour(*this, clSilver);
-}
-
-void BorderedLabel::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    QPainter painter(this);
-    QPen stift(m_rahmen, 3);
-    stift.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(stift);
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-}
 
 CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     : QWidget(parent, Qt::Window),

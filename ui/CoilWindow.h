@@ -6,6 +6,7 @@
 // resistance warning, the buttons and the handlers that work the same in
 // both. Each window adds its loop dimensions, its formulas and its layout.
 
+#include "BorderedLabel.h"
 #include "Windungssuche.h"
 
 #include <QColor>
@@ -27,20 +28,6 @@ namespace tarvel {
 class EditField;
 class FloatInputField;
 class PictureControl;
-
-// A label framed by a 3-pixel border of its own colour, whatever colour its
-// text takes.
-class BorderedLabel : public QLabel {
-    Q_OBJECT
-public:
-    BorderedLabel(const QString& text, const QColor& rahmen, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_rahmen;
-};
 
 class CoilWindow : public QWidget {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include "Main.h"
 
 #include "Farben.h"
-#include "Felder.h"
+#include "Fehlerbericht.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "PictureControl.h"

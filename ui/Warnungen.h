@@ -17,10 +17,6 @@ inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
 inline constexpr int VersteckTakt = 300;     // ms hidden
 
-// The text colour of a label or an edit field.
-void setFontColour(QWidget& widget, const QColor& colour);
-QColor fontColour(const QWidget& widget);
-
 // A timer that already runs keeps its rhythm; a stopped one starts with
 // the interval its last tick set.
 void startKeepingRhythm(QTimer& timer);
