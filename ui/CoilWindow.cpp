@@ -7,12 +7,10 @@
 #include "Felder.h"
 #include "PictureControl.h"
 #include "Schrift.h"
-#include "Warnungen.h"
 #include "Widerstand.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -49,9 +47,11 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
       Berechne_N(new QPushButton(this)),
       Berechnen(new QPushButton(QStringLiteral("L = ?"), this)),
       B_Exit(new QPushButton(QStringLiteral("Back"), this)),
-      Timer1(new QTimer(this)),
-      Timer2(new QTimer(this))
+      m_widerstandswarnung(*R_Total, *R_Total_T),
+      m_induktivitaetswarnung(*Ergebnis, *L_Text)
 {
+    Timer1 = &m_widerstandswarnung.timer();
+    Timer2 = &m_induktivitaetswarnung.timer();
     setButtonFaceBackground(*this);
     const std::pair<QObject*, const char*> namen[] = {
         {Edit_d, "Edit_d"}, {Quer, "Quer"}, {Edit_DD, "Edit_DD"}, {Edit_N, "Edit_N"}, {Zuleitung, "Zuleitung"},
@@ -61,10 +61,6 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     for (const auto& [objekt, name] : namen)
         objekt->setObjectName(QLatin1String(name));
 
-    for (QTimer* timer : {Timer1, Timer2}) {
-        timer->setInterval(ErsterBlinkTakt);
-        timer->setTimerType(Qt::PreciseTimer);
-    }
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(); }); });
     connect(Berechnen, &QPushButton::clicked, this, [this] { guarded([this] { BerechnenClick(); }); });
@@ -227,41 +223,27 @@ void CoilWindow::ZuleitungKeyUp()
 
 void CoilWindow::R_TotalChange()
 {
-    if (LeseZahl(*R_Total) > HoechsterWiderstand) {
-        setFontColour(*R_Total, clRed);
-        setFontColour(*R_Total_T, clRed);
-        startKeepingRhythm(*Timer1);
-    } else {
-        setFontColour(*R_Total, clBlack);
-        setFontColour(*R_Total_T, clGray);
-        Timer1->stop();
-        R_Total->show();
-        R_Total_T->show();
-    }
+    m_widerstandswarnung.pruefe();
 }
 
 void CoilWindow::Timer1Timer()
 {
-    blink(*R_Total, *R_Total_T, *Timer1);
+    m_widerstandswarnung.tick();
 }
 
 void CoilWindow::Timer2Timer()
 {
-    blink(*Ergebnis, *L_Text, *Timer2);
+    m_induktivitaetswarnung.tick();
 }
 
 void CoilWindow::ErgebnisNormal()
 {
-    setFontColour(*Ergebnis, clBlack);
-    Timer2->stop();
-    Ergebnis->show();
-    L_Text->show();
+    m_induktivitaetswarnung.normal();
 }
 
 void CoilWindow::ErgebnisWarnen()
 {
-    setFontColour(*Ergebnis, clRed);
-    startKeepingRhythm(*Timer2);
+    m_induktivitaetswarnung.warnen();
 }
 
 void CoilWindow::setErgebnisText(const QString& text)
@@ -295,10 +277,7 @@ void CoilWindow::showInductance(std::optional<double> L, std::int32_t n,
         setErgebnisText(QString());
         return;
     }
-    if (*L >= MindestInduktivitaet)
-        ErgebnisNormal();
-    else
-        ErgebnisWarnen();
+    m_induktivitaetswarnung.pruefe(*L);
     setErgebnisText(FormatInduktivitaet(*L));
     const double F = LeseZahl(*Quer);
     writeResistances(widerstandSpule(n, F));

@@ -7,6 +7,7 @@
 // both. Each window adds its loop dimensions, its formulas and its layout.
 
 #include "BorderedLabel.h"
+#include "Warnungen.h"
 #include "Windungssuche.h"
 
 #include <QColor>
@@ -21,7 +22,6 @@
 #include <span>
 
 class QPushButton;
-class QTimer;
 
 namespace tarvel {
 
@@ -46,8 +46,8 @@ public:
     QPushButton* Berechne_N;
     QPushButton* Berechnen;
     QPushButton* B_Exit;
-    QTimer* Timer1;  // blinks R_Total and R_Total_T
-    QTimer* Timer2;  // blinks Ergebnis and L_Text
+    QTimer* Timer1 = nullptr;  // the resistance warning's: blinks R_Total and R_Total_T
+    QTimer* Timer2 = nullptr;  // the inductance warning's: blinks Ergebnis and L_Text
 
     // The main window's picture click: default wire values, then show.
     void OpenWithDefaults();
@@ -121,6 +121,9 @@ private:
     // Winding plus a lead of this length (m), with the cross-section read now.
     void writeTotal(double widerstandSpule, double zuleitung);
     void setErgebnisText(const QString& text);
+
+    Widerstandswarnung m_widerstandswarnung;
+    Induktivitaetswarnung m_induktivitaetswarnung;
 };
 
 } // namespace tarvel

@@ -1,29 +1,90 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Warnungen.h"
 
-#include <QTimer>
-#include <QWidget>
+#include "Felder.h"
+#include "Windungssuche.h"
+
+#include <QLabel>
 
 namespace tarvel {
 
-void startKeepingRhythm(QTimer& timer)
+Blinker::Blinker(QWidget& wert, QWidget& partner) : m_wert(wert), m_partner(partner)
 {
-    if (!timer.isActive())
-        timer.start();
+    m_timer.setInterval(ErsterBlinkTakt);
+    m_timer.setTimerType(Qt::PreciseTimer);
 }
 
-void blink(QWidget& wert, QWidget& partner, QTimer& timer)
+void Blinker::start()
+{
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void Blinker::stop()
+{
+    m_timer.stop();
+    m_wert.show();
+    m_partner.show();
+}
+
+void Blinker::tick()
 {
     // isHidden, not isVisible: the window itself may be hidden, and the
     // blinking goes on there unseen.
-    if (!wert.isHidden()) {
-        wert.hide();
-        partner.hide();
-        timer.setInterval(VersteckTakt);
+    if (!m_wert.isHidden()) {
+        m_wert.hide();
+        m_partner.hide();
+        m_timer.setInterval(VersteckTakt);
     } else {
-        wert.show();
-        partner.show();
-        timer.setInterval(SichtbarTakt);
+        m_wert.show();
+        m_partner.show();
+        m_timer.setInterval(SichtbarTakt);
+    }
+}
+
+Induktivitaetswarnung::Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText) : m_ergebnis(ergebnis), m_blinker(ergebnis, lText)
+{
+}
+
+void Induktivitaetswarnung::pruefe(double induktivitaet)
+{
+    // A loop of exactly 120 µH meets the minimum: only less warns. The
+    // turns search asks for more than 120 µH, so what it finds is never red.
+    if (induktivitaet >= MindestInduktivitaet)
+        normal();
+    else
+        warnen();
+}
+
+void Induktivitaetswarnung::normal()
+{
+    setFontColour(m_ergebnis, clBlack);
+    m_blinker.stop();
+}
+
+void Induktivitaetswarnung::warnen()
+{
+    setFontColour(m_ergebnis, clRed);
+    m_blinker.start();
+}
+
+Widerstandswarnung::Widerstandswarnung(EditField& rTotal, QLabel& rTotalT)
+    : m_rTotal(rTotal), m_rTotalT(rTotalT), m_blinker(rTotal, rTotalT)
+{
+}
+
+void Widerstandswarnung::pruefe()
+{
+    // The total as shown, with its three decimals: 10 Ω itself is allowed,
+    // so "10.000" stays black and "10.001" warns.
+    if (LeseZahl(m_rTotal) > HoechsterWiderstand) {
+        setFontColour(m_rTotal, clRed);
+        setFontColour(m_rTotalT, clRed);
+        m_blinker.start();
+    } else {
+        setFontColour(m_rTotal, clBlack);
+        setFontColour(m_rTotalT, clGray);
+        m_blinker.stop();
     }
 }
 
