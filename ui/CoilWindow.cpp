@@ -33,7 +33,7 @@ constexpr int Zeilenhoehe = 25;
 CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     : QWidget(parent, Qt::Window),
       // First, so that every label placed on the picture lies over it.
-      LMDLImage1(new PictureControl(bildIndex, Bildgrund, this)),
+      LMDLImage1(new PictureControl(sharedPictures, bildIndex, Bildgrund, this)),
       Edit_d(new FloatInputField(this)),
       Quer(new FloatInputField(this)),
       Edit_DD(new FloatInputField(this)),
