@@ -2,7 +2,6 @@
 #include "CoilWindow.h"
 
 #include "Daten.h"
-#include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "PictureControl.h"
@@ -27,6 +26,7 @@ const QColor InaktiveTitelFarbe{128, 128, 128};
 constexpr double Standardquerschnitt = 0.5;  // mm²
 constexpr int Feldbreite = 65;
 constexpr int Zeilenhoehe = 25;
+constexpr int Knopfhoehe = 33;
 
 } // namespace
 
@@ -123,21 +123,17 @@ void CoilWindow::build(const Entwurf& entwurf)
         zeile.feld->setCursorPosition(0);
         tabFolge[zeile.tabFolge] = zeile.feld;
 
-        if (zeile.symbol) {
-            auto* label = symbolLabel(zeile.symbol, zeile.symbolFarbe);
-            // Fixed widths: measuring text here would load the fonts before the first showing.
-            const int breite = QString::fromUtf8(zeile.symbol).size() > 1 ? 26 : 18;
-            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), breite, Zeilenhoehe);
+        if (const Beschriftung& symbol = zeile.symbol; symbol.text) {
+            auto* label = symbolLabel(symbol.text, symbol.farbe);
+            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), symbol.breite, Zeilenhoehe);
         }
-        if (zeile.einheit) {
-            const QString text = QString::fromUtf8(zeile.einheit);
-            QLabel* label = zeile.feld == R_Total ? R_Total_T : new QLabel(text, this);
+        if (const Beschriftung& einheit = zeile.einheit; einheit.text) {
+            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(QString::fromUtf8(einheit.text), this);
             label->setFont(einheitSchrift);
             label->setFrameStyle(QFrame::Panel | QFrame::Raised);
             label->setAlignment(Qt::AlignCenter);
-            setFontColour(*label, text == QStringLiteral("mm²") ? clWhite : clGray);
-            const int breite = text == QStringLiteral("mm") ? 34 : text == QStringLiteral("mm²") ? 39 : 20;
-            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), breite, Zeilenhoehe);
+            setFontColour(*label, einheit.farbe);
+            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), einheit.breite, Zeilenhoehe);
         }
         auto* beschreibung = new QLabel(QString::fromUtf8(zeile.beschreibung), this);
         beschreibung->setFont(beschreibungSchrift);
@@ -149,7 +145,7 @@ void CoilWindow::build(const Entwurf& entwurf)
     const QFont knopfSchrift = schrift(Schrift::Arial, 13, true);
     for (const Knopf& knopf : entwurf.knoepfe) {
         knopf.knopf->setFont(knopfSchrift);
-        knopf.knopf->setGeometry(knopf.links, 440, knopf.breite, 33);
+        knopf.knopf->setGeometry(knopf.links, entwurf.knopfOben, knopf.breite, Knopfhoehe);
         tabFolge[knopf.tabFolge] = knopf.knopf;
     }
     QWidget* vorher = nullptr;
