@@ -42,7 +42,7 @@ void Blinker::tick()
     }
 }
 
-Induktivitaetswarnung::Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText) : m_ergebnis(ergebnis), m_blinker(ergebnis, lText)
+Induktivitaetswarnung::Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText) : Blinker(ergebnis, lText), m_ergebnis(ergebnis)
 {
 }
 
@@ -59,17 +59,17 @@ void Induktivitaetswarnung::pruefe(double induktivitaet)
 void Induktivitaetswarnung::normal()
 {
     setFontColour(m_ergebnis, clBlack);
-    m_blinker.stop();
+    stop();
 }
 
 void Induktivitaetswarnung::warnen()
 {
     setFontColour(m_ergebnis, clRed);
-    m_blinker.start();
+    start();
 }
 
 Widerstandswarnung::Widerstandswarnung(EditField& rTotal, QLabel& rTotalT)
-    : m_rTotal(rTotal), m_rTotalT(rTotalT), m_blinker(rTotal, rTotalT)
+    : Blinker(rTotal, rTotalT), m_rTotal(rTotal), m_rTotalT(rTotalT)
 {
 }
 
@@ -80,11 +80,11 @@ void Widerstandswarnung::pruefe()
     if (LeseZahl(m_rTotal) > HoechsterWiderstand) {
         setFontColour(m_rTotal, clRed);
         setFontColour(m_rTotalT, clRed);
-        m_blinker.start();
+        start();
     } else {
         setFontColour(m_rTotal, clBlack);
         setFontColour(m_rTotalT, clGray);
-        m_blinker.stop();
+        stop();
     }
 }
 

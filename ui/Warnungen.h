@@ -21,22 +21,26 @@ inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
 inline constexpr int VersteckTakt = 300;     // ms hidden
 
-// A value and its partner label, hidden and shown in turn by one timer.
+// A value and its partner label, hidden and shown in turn by one timer:
+// what both warnings share.
 class Blinker {
 public:
-    Blinker(QWidget& wert, QWidget& partner);
     Blinker(const Blinker&) = delete;
     Blinker& operator=(const Blinker&) = delete;
 
     QTimer& timer() { return m_timer; }
+    // One tick: hides both, or shows both again. The value alone decides;
+    // the partner follows it.
+    void tick();
+
+protected:
+    Blinker(QWidget& wert, QWidget& partner);
+    ~Blinker() = default;
     // A timer that already runs keeps its rhythm; a stopped one starts with
     // the interval its last tick set.
     void start();
     // Stops, and shows both again.
     void stop();
-    // One tick: hides both, or shows both again. The value alone decides;
-    // the partner follows it.
-    void tick();
 
 private:
     QWidget& m_wert;
@@ -46,12 +50,9 @@ private:
 
 // The inductance display and its "L=" label. Only the value turns red; the
 // label keeps the window's text colour and blinks with it.
-class Induktivitaetswarnung {
+class Induktivitaetswarnung : public Blinker {
 public:
     Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText);
-
-    QTimer& timer() { return m_blinker.timer(); }
-    void tick() { m_blinker.tick(); }
 
     // Normal from MindestInduktivitaet on, a warning below it.
     void pruefe(double induktivitaet);
@@ -60,16 +61,12 @@ public:
 
 private:
     QLabel& m_ergebnis;
-    Blinker m_blinker;
 };
 
 // The total resistance and its "Ω" label: black and gray, or both red.
-class Widerstandswarnung {
+class Widerstandswarnung : public Blinker {
 public:
     Widerstandswarnung(EditField& rTotal, QLabel& rTotalT);
-
-    QTimer& timer() { return m_blinker.timer(); }
-    void tick() { m_blinker.tick(); }
 
     // A warning above HoechsterWiderstand, read back from the text shown.
     void pruefe();
@@ -77,7 +74,6 @@ public:
 private:
     EditField& m_rTotal;
     QLabel& m_rTotalT;
-    Blinker m_blinker;
 };
 
 } // namespace tarvel
