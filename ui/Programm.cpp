@@ -2,6 +2,7 @@
 #include "Programm.h"
 
 #include "Daten.h"
+#include "Fehlerbericht.h"
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
