@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CheckedMath.h"
 #include "Induktivitaet.h"
 #include "Windungssuche.h"
 
@@ -28,6 +29,35 @@ void RoundInductance(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(D);
         benchmark::DoNotOptimize(InduktivitaetRund(D, d, p, 3));
+    }
+}
+
+// The logarithms a single inductance takes, alone: the floor its cost is
+// read against (three for the rectangle, two for the round loop).
+void RectangularLogarithms(benchmark::State& state)
+{
+    long double flaechen = 2 * static_cast<long double>(S1) * S2 / (3 * p);
+    long double seite1 = S1 + 87.8;
+    long double seite2 = S2 + 87.8;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(flaechen);
+        benchmark::DoNotOptimize(seite1);
+        benchmark::DoNotOptimize(seite2);
+        benchmark::DoNotOptimize(checked::log10(flaechen));
+        benchmark::DoNotOptimize(checked::log10(seite1));
+        benchmark::DoNotOptimize(checked::log10(seite2));
+    }
+}
+
+void RoundLogarithms(benchmark::State& state)
+{
+    long double verhaeltnis = p / d;
+    long double durchmesser = 8 * static_cast<long double>(S1) / 1.75;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verhaeltnis);
+        benchmark::DoNotOptimize(durchmesser);
+        benchmark::DoNotOptimize(checked::log10(verhaeltnis));
+        benchmark::DoNotOptimize(checked::log10(durchmesser));
     }
 }
 
@@ -67,7 +97,9 @@ void RoundSearchAllCounts(benchmark::State& state)
 } // namespace
 
 BENCHMARK(RectangularInductance);
+BENCHMARK(RectangularLogarithms);
 BENCHMARK(RoundInductance);
+BENCHMARK(RoundLogarithms);
 BENCHMARK(RectangularSearchShort);
 BENCHMARK(RoundSearchShort);
 BENCHMARK(RectangularSearchAllCounts)->Unit(benchmark::kMicrosecond);

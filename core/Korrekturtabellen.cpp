@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Korrekturtabellen.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 // Used exactly as listed, also where a value breaks the trend of its
@@ -26,41 +28,48 @@ const std::array<Tabellenzeile, 30> TabelleB{{
     {250, 0.334}, {350, 0.335}, {450, 0.336}, {700, 0.336}, {1000, 0.336},
 }};
 
-double KorrekturA(double x)
+namespace {
+
+enum class Richtung { Fallend, Steigend };
+
+// Linear interpolation in a table whose keys run strictly in one direction;
+// both ends belong to the range. Differences are taken in extended
+// precision, each along the table's direction.
+template <Richtung richtung, std::size_t N>
+double interpoliere(const std::array<Tabellenzeile, N>& tabelle, double x)
 {
+    constexpr bool fallend = richtung == Richtung::Fallend;
+    // How far `bis` lies beyond `von`, counted in the table's direction.
+    const auto strecke = [](double von, double bis) {
+        return fallend ? static_cast<long double>(von) - bis : static_cast<long double>(bis) - von;
+    };
+    const auto [tiefster, hoechster] = std::minmax(tabelle.front().schluessel, tabelle.back().schluessel);
     // Written so that NaN falls outside the range too.
-    if (!(x <= 1.0 && x >= 0.01))
+    if (!(x <= hoechster && x >= tiefster))
         return TabellenFehler;
 
     std::size_t i = 0;
-    while (TabelleA[i].schluessel > x)
+    while (fallend ? tabelle[i].schluessel > x : tabelle[i].schluessel < x)
         ++i;
     if (i == 0)
-        return TabelleA[0].wert;
+        return tabelle[0].wert;
 
-    const Tabellenzeile& zeile = TabelleA[i];
-    const Tabellenzeile& davor = TabelleA[i - 1];
-    const long double steigung =
-        (static_cast<long double>(zeile.wert) - davor.wert) / (static_cast<long double>(davor.schluessel) - zeile.schluessel);
-    return static_cast<double>(zeile.wert - steigung * (static_cast<long double>(x) - zeile.schluessel));
+    const Tabellenzeile& zeile = tabelle[i];
+    const Tabellenzeile& davor = tabelle[i - 1];
+    const long double steigung = (static_cast<long double>(zeile.wert) - davor.wert) / strecke(davor.schluessel, zeile.schluessel);
+    return static_cast<double>(zeile.wert - steigung * strecke(x, zeile.schluessel));
 }
 
-double KorrekturB(double x)
+} // namespace
+
+double KorrekturA(double verhaeltnis)
 {
-    if (!(x <= 1000.0 && x >= 1.0))
-        return TabellenFehler;
+    return interpoliere<Richtung::Fallend>(TabelleA, verhaeltnis);
+}
 
-    std::size_t i = 0;
-    while (TabelleB[i].schluessel < x)
-        ++i;
-    if (i == 0)
-        return TabelleB[0].wert;
-
-    const Tabellenzeile& zeile = TabelleB[i];
-    const Tabellenzeile& davor = TabelleB[i - 1];
-    const long double steigung =
-        (static_cast<long double>(zeile.wert) - davor.wert) / (static_cast<long double>(zeile.schluessel) - davor.schluessel);
-    return static_cast<double>(zeile.wert - steigung * (static_cast<long double>(zeile.schluessel) - x));
+double KorrekturB(double windungen)
+{
+    return interpoliere<Richtung::Steigend>(TabelleB, windungen);
 }
 
 } // namespace tarvel

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Windungssuche.h"
 
-#include "Induktivitaet.h"
+#include "Induktivitaetsterme.h"
 
 namespace tarvel {
 
 namespace {
 
+// One formula object for the whole search: the terms that do not depend on
+// the count are computed at the first count only.
 template <typename Induktivitaet>
 Suchergebnis suchen(Induktivitaet induktivitaet)
 {
@@ -24,12 +26,14 @@ Suchergebnis suchen(Induktivitaet induktivitaet)
 
 Suchergebnis WindungenSuchen(double s1, double s2, double d, double p)
 {
-    return suchen([&](std::int32_t n) { return InduktivitaetRechteck(s1, s2, d, p, n, Reihenfolge::FruehTest); });
+    terme::Rechteckformel formel(s1, s2, d, p);
+    return suchen([&](std::int32_t n) { return formel.induktivitaet(n, Reihenfolge::FruehTest); });
 }
 
 Suchergebnis WindungenSuchen(double D, double d, double p)
 {
-    return suchen([&](std::int32_t n) { return InduktivitaetRund(D, d, p, n); });
+    terme::Rundformel formel(D, d, p);
+    return suchen([&](std::int32_t n) { return formel.induktivitaet(n); });
 }
 
 } // namespace tarvel

@@ -8,7 +8,9 @@
 
 namespace tarvel {
 
-inline constexpr double MindestInduktivitaet = 120.0;  // µH, to be exceeded strictly
+// µH. The search wants a count strictly above it; the windows' warning
+// takes a loop of exactly 120 µH as enough.
+inline constexpr double MindestInduktivitaet = 120.0;
 inline constexpr std::int32_t HoechsteWindungszahl = 1000;
 
 enum class Suchausgang {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the artwork in resources/: python3 scripts/check-artwork.py (exit code 1 and a list of faults if any).
+# Checks the artwork in resources/: python3 scripts/check-artwork.py [EMBEDDED...]
+# (exit code 1 and a list of faults if any). EMBEDDED: the files the build puts
+# into the program, as CMake lists them; ctest passes them.
 """Reads each PNG with the standard library only and checks what the windows
 rely on: the coil pictures have their exact sizes, are 4-bit palette images
 without transparency and hold exactly white, grey 191, orange 255/127/0 and black; the
 icon's SVG, from which the build renders its sizes, is well formed and 32
-units square; resources.qrc lists the four PNGs under /."""
+units square; the build embeds exactly the four pictures and the user guide."""
 
 import os
 import struct
@@ -122,15 +124,16 @@ def main():
     if svg.tag != "{http://www.w3.org/2000/svg}svg" or svg.get("viewBox") != "0 0 32 32":
         faults.append("tarvel.svg: not an SVG with viewBox 0 0 32 32")
 
-    qrc = ET.parse(os.path.join(res, "resources.qrc")).getroot()
-    listed = {(q.get("prefix"), f.text) for q in qrc.iter("qresource") for f in q.iter("file")}
-    wanted = {("/", n) for n in PICTURES}
-    print(f"resources.qrc: {sorted(n for _, n in listed)}")
-    if listed != wanted:
-        faults.append(f"resources.qrc: lists {sorted(listed)}, expected {sorted(wanted)}")
-    for _, n in listed:
-        if n and not os.path.isfile(os.path.join(res, n)):
-            faults.append(f"resources.qrc: {n} does not exist")
+    embedded = sys.argv[1:]
+    if embedded:
+        names = sorted(os.path.basename(p) for p in embedded)
+        wanted = sorted(list(PICTURES) + ["Bedienung.md"])
+        print(f"embedded: {names}")
+        if names != wanted:
+            faults.append(f"embedded: {names}, expected {wanted}")
+        for p in embedded:
+            if os.path.dirname(os.path.abspath(p)) != res or not os.path.isfile(p):
+                faults.append(f"embedded: {p} is not a file in {res}")
 
     for f in faults:
         print("FAULT:", f)

@@ -8,8 +8,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   xvfb xauth x11-utils fonts-liberation poppler-utils
+  libxdamage-dev libxtst-dev dbus
   desktop-file-utils appstream dpkg-dev
   python3 gzip
   lintian man-db groff-base binutils

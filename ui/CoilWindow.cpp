@@ -2,17 +2,15 @@
 #include "CoilWindow.h"
 
 #include "Daten.h"
-#include "Farben.h"
+#include "Fehlerbericht.h"
 #include "Felder.h"
 #include "PictureControl.h"
+#include "Schleifenrechnung.h"
 #include "Schrift.h"
-#include "Warnungen.h"
 #include "Widerstand.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -26,34 +24,16 @@ const QColor Bildgrund{219, 219, 219};
 const QColor ScrollbarFarbe{212, 208, 200};
 const QColor InaktiveTitelFarbe{128, 128, 128};
 
-constexpr double Standardquerschnitt = 0.5;  // mm²
 constexpr int Feldbreite = 65;
 constexpr int Zeilenhoehe = 25;
+constexpr int Knopfhoehe = 33;
 
 } // namespace
-
-BorderedLabel::BorderedLabel(const QString& text, const QColor& rahmen, QWidget* parent)
-    : QLabel(text, parent), m_rahmen(rahmen)
-{
-    setContentsMargins(3, 3, 3, 3);
-    setAlignment(Qt::AlignCenter);
-    setBackgroundColour(*this, clSilver);
-}
-
-void BorderedLabel::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    QPainter painter(this);
-    QPen stift(m_rahmen, 3);
-    stift.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(stift);
-    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-}
 
 CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     : QWidget(parent, Qt::Window),
       // First, so that every label placed on the picture lies over it.
-      LMDLImage1(new PictureControl(bildIndex, Bildgrund, this)),
+      LMDLImage1(new PictureControl(sharedPictures, bildIndex, Bildgrund, this)),
       Edit_d(new FloatInputField(this)),
       Quer(new FloatInputField(this)),
       Edit_DD(new FloatInputField(this)),
@@ -67,9 +47,11 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
       Berechne_N(new QPushButton(this)),
       Berechnen(new QPushButton(QStringLiteral("L = ?"), this)),
       B_Exit(new QPushButton(QStringLiteral("Back"), this)),
-      Timer1(new QTimer(this)),
-      Timer2(new QTimer(this))
+      m_widerstandswarnung(*R_Total, *R_Total_T),
+      m_induktivitaetswarnung(*Ergebnis, *L_Text)
 {
+    Timer1 = &m_widerstandswarnung.timer();
+    Timer2 = &m_induktivitaetswarnung.timer();
     setButtonFaceBackground(*this);
     const std::pair<QObject*, const char*> namen[] = {
         {Edit_d, "Edit_d"}, {Quer, "Quer"}, {Edit_DD, "Edit_DD"}, {Edit_N, "Edit_N"}, {Zuleitung, "Zuleitung"},
@@ -79,10 +61,6 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     for (const auto& [objekt, name] : namen)
         objekt->setObjectName(QLatin1String(name));
 
-    for (QTimer* timer : {Timer1, Timer2}) {
-        timer->setInterval(ErsterBlinkTakt);
-        timer->setTimerType(Qt::PreciseTimer);
-    }
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(); }); });
     connect(Berechnen, &QPushButton::clicked, this, [this] { guarded([this] { BerechnenClick(); }); });
@@ -145,21 +123,17 @@ void CoilWindow::build(const Entwurf& entwurf)
         zeile.feld->setCursorPosition(0);
         tabFolge[zeile.tabFolge] = zeile.feld;
 
-        if (zeile.symbol) {
-            auto* label = symbolLabel(zeile.symbol, zeile.symbolFarbe);
-            // Fixed widths: measuring text here would load the fonts before the first showing.
-            const int breite = QString::fromUtf8(zeile.symbol).size() > 1 ? 26 : 18;
-            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), breite, Zeilenhoehe);
+        if (const Beschriftung& symbol = zeile.symbol; symbol.text) {
+            auto* label = symbolLabel(symbol.text, symbol.farbe);
+            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), symbol.breite, Zeilenhoehe);
         }
-        if (zeile.einheit) {
-            const QString text = QString::fromUtf8(zeile.einheit);
-            QLabel* label = zeile.feld == R_Total ? R_Total_T : new QLabel(text, this);
+        if (const Beschriftung& einheit = zeile.einheit; einheit.text) {
+            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(QString::fromUtf8(einheit.text), this);
             label->setFont(einheitSchrift);
             label->setFrameStyle(QFrame::Panel | QFrame::Raised);
             label->setAlignment(Qt::AlignCenter);
-            setFontColour(*label, text == QStringLiteral("mm²") ? clWhite : clGray);
-            const int breite = text == QStringLiteral("mm") ? 34 : text == QStringLiteral("mm²") ? 39 : 20;
-            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), breite, Zeilenhoehe);
+            setFontColour(*label, einheit.farbe);
+            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), einheit.breite, Zeilenhoehe);
         }
         auto* beschreibung = new QLabel(QString::fromUtf8(zeile.beschreibung), this);
         beschreibung->setFont(beschreibungSchrift);
@@ -171,7 +145,7 @@ void CoilWindow::build(const Entwurf& entwurf)
     const QFont knopfSchrift = schrift(Schrift::Arial, 13, true);
     for (const Knopf& knopf : entwurf.knoepfe) {
         knopf.knopf->setFont(knopfSchrift);
-        knopf.knopf->setGeometry(knopf.links, 440, knopf.breite, 33);
+        knopf.knopf->setGeometry(knopf.links, entwurf.knopfOben, knopf.breite, Knopfhoehe);
         tabFolge[knopf.tabFolge] = knopf.knopf;
     }
     QWidget* vorher = nullptr;
@@ -204,13 +178,14 @@ void CoilWindow::keyPressEvent(QKeyEvent* event)
 
 void CoilWindow::OpenWithDefaults()
 {
-    Schreibe(*Quer, FormatFestZwei(Standardquerschnitt));
-    Schreibe(*Edit_DD, QStringLiteral("2"));
-    Schreibe(*Edit_d, FormatFestDrei(DurchmesserAusQuerschnitt(Standardquerschnitt)));
+    const Schleifenfelder vorgaben = Schleifenfelder::mitVorgaben(Schleifenform::Rechteck, aktuelleSeparatoren());
+    Schreibe(*Quer, vorgaben.F);
+    Schreibe(*Edit_DD, vorgaben.S);
+    Schreibe(*Edit_d, vorgaben.d);
     show();
     raise();
     activateWindow();
-    Schreibe(*Zuleitung, QStringLiteral("0"));
+    Schreibe(*Zuleitung, vorgaben.zuleitung);
 }
 
 void CoilWindow::B_ExitClick()
@@ -222,14 +197,14 @@ void CoilWindow::Edit_dKeyUp()
 {
     const double d = LeseZahlOderNull(*Edit_d);
     if (d > 0)
-        Schreibe(*Quer, FormatGruppiertDrei(QuerschnittAusDurchmesser(d)));
+        Schreibe(*Quer, querschnittZumDurchmesser(d, aktuelleSeparatoren()));
 }
 
 void CoilWindow::QuerKeyUp()
 {
     const double F = LeseZahlOderNull(*Quer);
     if (F > 0)
-        Schreibe(*Edit_d, FormatGruppiertDrei(DurchmesserAusQuerschnitt(F)));
+        Schreibe(*Edit_d, durchmesserZumQuerschnitt(F, aktuelleSeparatoren()));
 }
 
 void CoilWindow::ZuleitungKeyUp()
@@ -245,41 +220,27 @@ void CoilWindow::ZuleitungKeyUp()
 
 void CoilWindow::R_TotalChange()
 {
-    if (LeseZahl(*R_Total) > HoechsterWiderstand) {
-        setFontColour(*R_Total, clRed);
-        setFontColour(*R_Total_T, clRed);
-        startKeepingRhythm(*Timer1);
-    } else {
-        setFontColour(*R_Total, clBlack);
-        setFontColour(*R_Total_T, clGray);
-        Timer1->stop();
-        R_Total->show();
-        R_Total_T->show();
-    }
+    m_widerstandswarnung.pruefe();
 }
 
 void CoilWindow::Timer1Timer()
 {
-    blink(*R_Total, *R_Total_T, *Timer1);
+    m_widerstandswarnung.tick();
 }
 
 void CoilWindow::Timer2Timer()
 {
-    blink(*Ergebnis, *L_Text, *Timer2);
+    m_induktivitaetswarnung.tick();
 }
 
 void CoilWindow::ErgebnisNormal()
 {
-    setFontColour(*Ergebnis, clBlack);
-    Timer2->stop();
-    Ergebnis->show();
-    L_Text->show();
+    m_induktivitaetswarnung.normal();
 }
 
 void CoilWindow::ErgebnisWarnen()
 {
-    setFontColour(*Ergebnis, clRed);
-    startKeepingRhythm(*Timer2);
+    m_induktivitaetswarnung.warnen();
 }
 
 void CoilWindow::setErgebnisText(const QString& text)
@@ -313,10 +274,7 @@ void CoilWindow::showInductance(std::optional<double> L, std::int32_t n,
         setErgebnisText(QString());
         return;
     }
-    if (*L >= MindestInduktivitaet)
-        ErgebnisNormal();
-    else
-        ErgebnisWarnen();
+    m_induktivitaetswarnung.pruefe(*L);
     setErgebnisText(FormatInduktivitaet(*L));
     const double F = LeseZahl(*Quer);
     writeResistances(widerstandSpule(n, F));

@@ -6,9 +6,11 @@
 // resistance warning, the buttons and the handlers that work the same in
 // both. Each window adds its loop dimensions, its formulas and its layout.
 
+#include "BorderedLabel.h"
+#include "Farben.h"
+#include "Warnungen.h"
 #include "Windungssuche.h"
 
-#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
@@ -20,27 +22,12 @@
 #include <span>
 
 class QPushButton;
-class QTimer;
 
 namespace tarvel {
 
 class EditField;
 class FloatInputField;
 class PictureControl;
-
-// A label framed by a 3-pixel border of its own colour, whatever colour its
-// text takes.
-class BorderedLabel : public QLabel {
-    Q_OBJECT
-public:
-    BorderedLabel(const QString& text, const QColor& rahmen, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_rahmen;
-};
 
 class CoilWindow : public QWidget {
     Q_OBJECT
@@ -59,8 +46,8 @@ public:
     QPushButton* Berechne_N;
     QPushButton* Berechnen;
     QPushButton* B_Exit;
-    QTimer* Timer1;  // blinks R_Total and R_Total_T
-    QTimer* Timer2;  // blinks Ergebnis and L_Text
+    QTimer* Timer1 = nullptr;  // the resistance warning's: blinks R_Total and R_Total_T
+    QTimer* Timer2 = nullptr;  // the inductance warning's: blinks Ergebnis and L_Text
 
     // The main window's picture click: default wire values, then show.
     void OpenWithDefaults();
@@ -78,41 +65,56 @@ public:
     void ErgebnisWarnen();
 
 protected:
+    // A label beside a field: a symbol before it or a unit after it.
+    struct Beschriftung {
+        const char* text = nullptr;  // nullptr: none
+        QColor farbe;
+        // Fixed: measuring the text here would load the fonts before the first showing.
+        int breite = 0;
+    };
+    static inline const Beschriftung Millimeter{"mm", clGray, 34};
+    static inline const Beschriftung Quadratmillimeter{"mm²", clWhite, 39};
+    static inline const Beschriftung Meter{"m", clGray, 20};
+    static inline const Beschriftung Ohm{"Ω", clGray, 20};
+
     // One value row: a field with its symbol, unit and description labels.
     struct Zeile {
-        QLineEdit* feld;
+        QLineEdit* feld = nullptr;
         QPoint platz;  // the field's left, top; every field is 65 x 25
-        const char* anfangstext;
-        const char* symbol;  // nullptr: none
-        QColor symbolFarbe;
-        int symbolLinks;
-        const char* einheit;  // nullptr: none
+        const char* anfangstext = "";
+        Beschriftung symbol = {};
+        int symbolLinks = 0;
+        Beschriftung einheit = {};  // in the window's unit column
+        QLabel* einheitLabel = nullptr;  // the unit's named label; nullptr: a new one
         QPoint beschreibungPlatz;
-        const char* beschreibung;
-        int tabFolge;
+        const char* beschreibung = "";
+        int tabFolge = 0;
     };
+    // A label over or beside the picture.
     struct Symbol {
-        const char* text;
+        const char* text = nullptr;
         QColor farbe;
         QRect platz;
     };
+    // A button of the row at the window's foot.
     struct Knopf {
-        QPushButton* knopf;
-        int links;
-        int breite;
-        int tabFolge;
+        QPushButton* knopf = nullptr;
+        int links = 0;
+        int breite = 0;
+        int tabFolge = 0;
     };
     struct Entwurf {
         QString titel;
-        QSize groesse;
+        QSize groesse;  // the client area
         QFont schrift;
         QRect bild;
         QRect lText;
         QRect ergebnis;
-        int ergebnisPixel;
-        int einheitLinks;  // the unit labels' column
+        int ergebnisPixel = 0;
+        int einheitLinks = 0;  // the unit labels' column
+        int knopfOben = 0;     // the button row's top
         std::span<const Zeile> zeilen;
-        std::span<const Symbol> symbole;  // over and beside the picture
+        std::span<const Symbol> symbole;
         std::span<const Knopf> knoepfe;
     };
 
@@ -134,6 +136,9 @@ private:
     // Winding plus a lead of this length (m), with the cross-section read now.
     void writeTotal(double widerstandSpule, double zuleitung);
     void setErgebnisText(const QString& text);
+
+    Widerstandswarnung m_widerstandswarnung;
+    Induktivitaetswarnung m_induktivitaetswarnung;
 };
 
 } // namespace tarvel

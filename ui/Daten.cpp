@@ -9,6 +9,11 @@ namespace tarvel {
 
 TDataM* DataM = nullptr;
 
+const PictureList* sharedPictures()
+{
+    return DataM ? &DataM->SpulenBilder : nullptr;
+}
+
 const QImage& PictureList::bild(int index) const
 {
     QImage& bild = m_bilder.at(static_cast<std::size_t>(index));

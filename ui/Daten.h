@@ -42,6 +42,10 @@ public:
 
 extern TDataM* DataM;
 
+// DataM's pictures, or nullptr while there is no DataM: the source of the
+// picture controls, which come into being before it.
+const PictureList* sharedPictures();
+
 inline const QString TabellenFehlerMeldung = QStringLiteral("Tabellen Fehler: keine Berechnung");
 // Shown instead of a count that was never evaluated.
 inline const QString KeineWindungszahlMeldung = QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH");

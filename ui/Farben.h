@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The named colours of the windows' design.
+// The named colours of the windows' design, and how a widget takes them.
 
 #include <QColor>
 #include <QPalette>
@@ -36,6 +36,10 @@ inline void setButtonFaceBackground(QWidget& fenster)
 {
     setBackgroundColour(fenster, fenster.palette().color(QPalette::Button));
 }
+
+// The text colour of a label or an edit field.
+void setFontColour(QWidget& widget, const QColor& colour);
+QColor fontColour(const QWidget& widget);
 
 // An edit field paints its face with Base, whatever its background role.
 inline void setFieldBackground(QWidget& feld, QPalette::ColorRole rolle)

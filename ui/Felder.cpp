@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Felder.h"
 
-#include "Fehler.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 #include <QValidator>
 
-#include <exception>
 #include <optional>
 
 namespace tarvel {
@@ -110,17 +106,6 @@ private:
     QChar m_dezimal;
     QString m_letzterText;
 };
-
-QString messageOf(const std::exception_ptr& fehler)
-{
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
-    }
-}
 
 } // namespace
 
@@ -247,40 +232,6 @@ QString FormatGruppiertDrei(double wert)
 QString FormatGanzzahl(std::int32_t wert)
 {
     return QString::fromStdU16String(FormatGanzzahl(wert, aktuelleSeparatoren()));
-}
-
-void guarded(const std::function<void()>& handler)
-{
-    try {
-        QString meldung;
-        try {
-            handler();
-            return;
-        } catch (...) {
-            meldung = messageOf(std::current_exception());
-        }
-        // Outside the catch: the report runs an event loop, and the failure
-        // is over by then.
-        showErrorReport(meldung);
-    } catch (...) {
-        // Nothing may cross Qt's event loop, not even a failure of the report.
-    }
-}
-
-void showErrorReport(const QString& meldung)
-{
-    // No parent: a window closed while the box is open must not take the
-    // box with it.
-    QMessageBox box(QMessageBox::Critical, Anwendungstitel, withFullStop(meldung), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-QString withFullStop(const QString& meldung)
-{
-    if (!meldung.isEmpty() && meldung.back() > u'.')
-        return meldung + u'.';
-    return meldung;
 }
 
 } // namespace tarvel

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The number fields of the coil windows, the one function that writes a
-// field, and the guard every handler runs in.
+// The number fields of the coil windows, the separators they follow and
+// the one function that writes a field. A field's key-up handler runs in
+// the guard, which comes with this header.
 
+#include "Fehlerbericht.h"
 #include "Zahlentext.h"
 
 #include <QLineEdit>
@@ -73,18 +75,5 @@ QString FormatFestDrei(double wert);
 QString FormatFestZwei(double wert);
 QString FormatGruppiertDrei(double wert);
 QString FormatGanzzahl(std::int32_t wert);
-
-// The application title: the task-bar text and the caption of the error report.
-inline const QString Anwendungstitel = QStringLiteral("Tarvel");
-
-// Runs a handler; a failure ends it and is shown in the error report. No
-// exception leaves this function.
-void guarded(const std::function<void()>& handler);
-
-// The application's error report: modal, captioned with the application
-// title, stop icon, one "OK" button; a full stop is appended to a message
-// whose last character comes after '.'.
-void showErrorReport(const QString& meldung);
-QString withFullStop(const QString& meldung);
 
 } // namespace tarvel

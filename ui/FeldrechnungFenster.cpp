@@ -3,6 +3,7 @@
 
 #include "Blattdialog.h"
 #include "Farben.h"
+#include "Fehlerbericht.h"
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"

@@ -5,7 +5,6 @@
 #include "Felder.h"
 #include "Induktivitaet.h"
 #include "Schrift.h"
-#include "Warnungen.h"
 #include "Widerstand.h"
 
 #include <QFrame>
@@ -28,32 +27,52 @@ TRechteck::TRechteck(QWidget* parent)
     setFieldBackground(*U_SP, QPalette::Midlight);
 
     const Zeile zeilen[] = {
-        // field, left/top, initial, symbol, colour, symbol left, unit, description left/top, description, tab order
-        {Edit_S1, {368, 8}, "1", "S1", clMaroon, 336, "mm", {488, 11}, "Breite der Spule", 7},
-        {Edit_S2, {368, 48}, "1", "S2", clGreen, 336, "mm", {488, 51}, "Länge der Spule", 8},
-        {U_SP, {368, 88}, "1", "U", clGray, 344, "mm", {488, 91}, "Umfang der Spule", 12},
-        {Edit_d, {368, 136}, "0", "d", clNavy, 344, "mm", {488, 139}, "Durchmesser des Kupfers", 5},
-        {Quer, {368, 176}, "0", "F", clNavy, 344, "mm²", {488, 179}, "Querschnitt des Kupfers", 6},
-        {Edit_DD, {368, 216}, "0", "S", clPurple, 344, "mm", {488, 219}, "Draht Abstand", 9},
-        {Edit_N, {368, 264}, "1", "n", clTeal, 344, nullptr, {488, 267}, "Anzahl Windungen", 10},
-        {Zuleitung, {368, 312}, "0", nullptr, {}, 0, "m", {488, 315}, "Zuleitung", 11},
-        {R_SP, {368, 352}, "0", nullptr, {}, 0, "Ω", {488, 355}, "Wiederstand der Spule", 3},
-        {R_Total, {368, 392}, "0", nullptr, {}, 0, "Ω", {488, 395}, "Wiederstand (Spule + Zuleitung)", 4},
+        {.feld = Edit_S1, .platz = {368, 8}, .anfangstext = "1", .symbol = {"S1", clMaroon, 26}, .symbolLinks = 336,
+         .einheit = Millimeter, .beschreibungPlatz = {488, 11}, .beschreibung = "Breite der Spule", .tabFolge = 7},
+        {.feld = Edit_S2, .platz = {368, 48}, .anfangstext = "1", .symbol = {"S2", clGreen, 26}, .symbolLinks = 336,
+         .einheit = Millimeter, .beschreibungPlatz = {488, 51}, .beschreibung = "Länge der Spule", .tabFolge = 8},
+        {.feld = U_SP, .platz = {368, 88}, .anfangstext = "1", .symbol = {"U", clGray, 18}, .symbolLinks = 344,
+         .einheit = Millimeter, .beschreibungPlatz = {488, 91}, .beschreibung = "Umfang der Spule", .tabFolge = 12},
+        {.feld = Edit_d, .platz = {368, 136}, .anfangstext = "0", .symbol = {"d", clNavy, 18}, .symbolLinks = 344,
+         .einheit = Millimeter, .beschreibungPlatz = {488, 139}, .beschreibung = "Durchmesser des Kupfers", .tabFolge = 5},
+        {.feld = Quer, .platz = {368, 176}, .anfangstext = "0", .symbol = {"F", clNavy, 18}, .symbolLinks = 344,
+         .einheit = Quadratmillimeter, .beschreibungPlatz = {488, 179}, .beschreibung = "Querschnitt des Kupfers", .tabFolge = 6},
+        {.feld = Edit_DD, .platz = {368, 216}, .anfangstext = "0", .symbol = {"S", clPurple, 18}, .symbolLinks = 344,
+         .einheit = Millimeter, .beschreibungPlatz = {488, 219}, .beschreibung = "Draht Abstand", .tabFolge = 9},
+        {.feld = Edit_N, .platz = {368, 264}, .anfangstext = "1", .symbol = {"n", clTeal, 18}, .symbolLinks = 344,
+         .beschreibungPlatz = {488, 267}, .beschreibung = "Anzahl Windungen", .tabFolge = 10},
+        {.feld = Zuleitung, .platz = {368, 312}, .anfangstext = "0",
+         .einheit = Meter, .beschreibungPlatz = {488, 315}, .beschreibung = "Zuleitung", .tabFolge = 11},
+        {.feld = R_SP, .platz = {368, 352}, .anfangstext = "0",
+         .einheit = Ohm, .beschreibungPlatz = {488, 355}, .beschreibung = "Wiederstand der Spule", .tabFolge = 3},
+        {.feld = R_Total, .platz = {368, 392}, .anfangstext = "0", .einheit = Ohm, .einheitLabel = R_Total_T,
+         .beschreibungPlatz = {488, 395}, .beschreibung = "Wiederstand (Spule + Zuleitung)", .tabFolge = 4},
     };
     const Symbol symbole[] = {
-        {"S1", clMaroon, {168, 8, 26, 25}},
-        {"S2", clGreen, {288, 120, 26, 25}},
-        {"d", clNavy, {135, 372, 16, 25}},
-        {"S", clPurple, {8, 42, 17, 25}},
+        {.text = "S1", .farbe = clMaroon, .platz = {168, 8, 26, 25}},
+        {.text = "S2", .farbe = clGreen, .platz = {288, 120, 26, 25}},
+        {.text = "d", .farbe = clNavy, .platz = {135, 372, 16, 25}},
+        {.text = "S", .farbe = clPurple, .platz = {8, 42, 17, 25}},
     };
     const Knopf knoepfe[] = {
-        {Berechne_N, 48, 99, 2},
-        {Berechnen, 216, 99, 0},
-        {B_Exit, 632, 67, 1},
+        {.knopf = Berechne_N, .links = 48, .breite = 99, .tabFolge = 2},
+        {.knopf = Berechnen, .links = 216, .breite = 99, .tabFolge = 0},
+        {.knopf = B_Exit, .links = 632, .breite = 67, .tabFolge = 1},
     };
-    // The designed outer size less the frame of the original platform.
-    build({QStringLiteral("Rechteck Spule"), {718, 497}, schrift(Schrift::Arial, 13, true), {48, 8, 265, 377},
-           {96, 128, 35, 34}, {133, 128, 64, 34}, 19, 440, zeilen, symbole, knoepfe});
+    build({
+        .titel = QStringLiteral("Rechteck Spule"),
+        .groesse = {718, 497},
+        .schrift = schrift(Schrift::Arial, 13, true),
+        .bild = {48, 8, 265, 377},
+        .lText = {96, 128, 35, 34},
+        .ergebnis = {133, 128, 64, 34},
+        .ergebnisPixel = 19,
+        .einheitLinks = 440,
+        .knopfOben = 440,
+        .zeilen = zeilen,
+        .symbole = symbole,
+        .knoepfe = knoepfe,
+    });
 
     // Two lines from the "S" label to two neighbouring wires: the spacing.
     for (const QRect& platz : {QRect(8, 44, 51, 2), QRect(8, 62, 67, 2)}) {

@@ -20,29 +20,47 @@ TRund::TRund(QWidget* parent) : CoilWindow(3, parent), SP_D(new FloatInputField(
     Berechne_N->setText(QStringLiteral("n = ?"));
 
     const Zeile zeilen[] = {
-        // field, left/top, initial, symbol, colour, symbol left, unit, description left/top, description, tab order
-        {SP_D, {377, 32}, "1", "D", clMaroon, 352, "mm", {494, 36}, "Durchmesser der Spule", 7},
-        {Edit_DD, {376, 88}, "0", "S", clPurple, 352, "mm", {496, 91}, "Draht Abstand", 8},
-        {Edit_d, {376, 144}, "0", "d", clNavy, 352, "mm", {496, 147}, "Durchmesser des Kupfers", 5},
-        {Quer, {376, 184}, "0", "F", clNavy, 352, "mm²", {496, 187}, "Querschnitt des Kupfers", 6},
-        {Edit_N, {376, 240}, "1", "n", clTeal, 352, nullptr, {496, 243}, "Anzahl Windungen", 9},
-        {Zuleitung, {376, 296}, "0", nullptr, {}, 0, "m", {496, 299}, "Zuleitung", 10},
-        {R_SP, {376, 336}, "0", nullptr, {}, 0, "Ω", {496, 339}, "Wiederstand der Spule", 3},
-        {R_Total, {376, 376}, "0", nullptr, {}, 0, "Ω", {496, 379}, "Wiederstand (Spule + Zuleitung)", 4},
+        {.feld = SP_D, .platz = {377, 32}, .anfangstext = "1", .symbol = {"D", clMaroon, 18}, .symbolLinks = 352,
+         .einheit = Millimeter, .beschreibungPlatz = {494, 36}, .beschreibung = "Durchmesser der Spule", .tabFolge = 7},
+        {.feld = Edit_DD, .platz = {376, 88}, .anfangstext = "0", .symbol = {"S", clPurple, 18}, .symbolLinks = 352,
+         .einheit = Millimeter, .beschreibungPlatz = {496, 91}, .beschreibung = "Draht Abstand", .tabFolge = 8},
+        {.feld = Edit_d, .platz = {376, 144}, .anfangstext = "0", .symbol = {"d", clNavy, 18}, .symbolLinks = 352,
+         .einheit = Millimeter, .beschreibungPlatz = {496, 147}, .beschreibung = "Durchmesser des Kupfers", .tabFolge = 5},
+        {.feld = Quer, .platz = {376, 184}, .anfangstext = "0", .symbol = {"F", clNavy, 18}, .symbolLinks = 352,
+         .einheit = Quadratmillimeter, .beschreibungPlatz = {496, 187}, .beschreibung = "Querschnitt des Kupfers", .tabFolge = 6},
+        {.feld = Edit_N, .platz = {376, 240}, .anfangstext = "1", .symbol = {"n", clTeal, 18}, .symbolLinks = 352,
+         .beschreibungPlatz = {496, 243}, .beschreibung = "Anzahl Windungen", .tabFolge = 9},
+        {.feld = Zuleitung, .platz = {376, 296}, .anfangstext = "0",
+         .einheit = Meter, .beschreibungPlatz = {496, 299}, .beschreibung = "Zuleitung", .tabFolge = 10},
+        {.feld = R_SP, .platz = {376, 336}, .anfangstext = "0",
+         .einheit = Ohm, .beschreibungPlatz = {496, 339}, .beschreibung = "Wiederstand der Spule", .tabFolge = 3},
+        {.feld = R_Total, .platz = {376, 376}, .anfangstext = "0", .einheit = Ohm, .einheitLabel = R_Total_T,
+         .beschreibungPlatz = {496, 379}, .beschreibung = "Wiederstand (Spule + Zuleitung)", .tabFolge = 4},
     };
     const Symbol symbole[] = {
-        {"D", clMaroon, {288, 40, 18, 25}},
-        {"S", clPurple, {27, 232, 17, 25}},
-        {"d", clNavy, {92, 293, 16, 25}},
+        {.text = "D", .farbe = clMaroon, .platz = {288, 40, 18, 25}},
+        {.text = "S", .farbe = clPurple, .platz = {27, 232, 17, 25}},
+        {.text = "d", .farbe = clNavy, .platz = {92, 293, 16, 25}},
     };
     const Knopf knoepfe[] = {
-        {Berechne_N, 40, 99, 2},
-        {Berechnen, 200, 99, 0},
-        {B_Exit, 640, 67, 1},
+        {.knopf = Berechne_N, .links = 40, .breite = 99, .tabFolge = 2},
+        {.knopf = Berechnen, .links = 200, .breite = 99, .tabFolge = 0},
+        {.knopf = B_Exit, .links = 640, .breite = 67, .tabFolge = 1},
     };
-    // The designed outer size less the frame of the original platform.
-    build({QStringLiteral("Runde Spule"), {722, 493}, schrift(Schrift::MsSansSerif, 11), {40, 32, 257, 265},
-           {136, 96, 31, 31}, {165, 96, 56, 31}, 16, 448, zeilen, symbole, knoepfe});
+    build({
+        .titel = QStringLiteral("Runde Spule"),
+        .groesse = {722, 493},
+        .schrift = schrift(Schrift::MsSansSerif, 11),
+        .bild = {40, 32, 257, 265},
+        .lText = {136, 96, 31, 31},
+        .ergebnis = {165, 96, 56, 31},
+        .ergebnisPixel = 16,
+        .einheitLinks = 448,
+        .knopfOben = 440,
+        .zeilen = zeilen,
+        .symbole = symbole,
+        .knoepfe = knoepfe,
+    });
 }
 
 void TRund::BerechnenClick()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Main.h"
 
+#include "Daten.h"
 #include "Farben.h"
-#include "Felder.h"
+#include "Fehlerbericht.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "PictureControl.h"
@@ -24,8 +25,8 @@ const QColor Hellgrau{223, 223, 223};  // behind the pictures
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent),
       LMDLabel1(new QLabel(QStringLiteral("Schleifenart"), this)),
-      LMDLImage1(new PictureControl(0, Hellgrau, this)),
-      LMDLImage2(new PictureControl(1, Hellgrau, this)),
+      LMDLImage1(new PictureControl(sharedPictures, 0, Hellgrau, this)),
+      LMDLImage2(new PictureControl(sharedPictures, 1, Hellgrau, this)),
       Exit_Button(new QPushButton(QStringLiteral("Exit"), this))
 {
     setObjectName(QStringLiteral("MainForm"));

@@ -8,20 +8,20 @@
 
 namespace tarvel {
 
-PictureControl::PictureControl(int bildIndex, const QColor& hintergrund, QWidget* parent)
-    : QWidget(parent), m_index(bildIndex), m_hintergrund(hintergrund)
+PictureControl::PictureControl(PictureListSource bilder, int bildIndex, const QColor& hintergrund, QWidget* parent)
+    : QWidget(parent), m_bilder(std::move(bilder)), m_index(bildIndex), m_hintergrund(hintergrund)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    // The picture list may come into being after this control: it is
-    // looked up at the first painting, not at construction.
-    if (m_gestreckt.isNull() && DataM) {
-        const QImage& bild = DataM->SpulenBilder.bild(m_index);
-        if (!bild.isNull())
-            m_gestreckt = QPixmap::fromImage(bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (m_gestreckt.isNull() && m_bilder) {
+        if (const PictureList* bilder = m_bilder()) {
+            const QImage& bild = bilder->bild(m_index);
+            if (!bild.isNull())
+                m_gestreckt = QPixmap::fromImage(bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
     }
     QPainter painter(this);
     painter.fillRect(rect(), m_hintergrund);

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Shows one picture of the shared picture list, stretched to the control's
-// size over a background colour, and reports clicks.
+// Shows one picture of a picture list, stretched to the control's size over
+// a background colour, and reports clicks.
 
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace tarvel {
+
+class PictureList;
+
+// Where a control finds its picture list, asked at painting: the list may
+// come into being after the control, and the source gives nullptr until then.
+using PictureListSource = std::function<const PictureList*()>;
 
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
-    PictureControl(int bildIndex, const QColor& hintergrund, QWidget* parent);
+    PictureControl(PictureListSource bilder, int bildIndex, const QColor& hintergrund, QWidget* parent);
 
     int pictureIndex() const { return m_index; }
 
@@ -26,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    PictureListSource m_bilder;
     int m_index;
     QColor m_hintergrund;
     QPixmap m_gestreckt;  // scaled once for the current size

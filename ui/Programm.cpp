@@ -2,6 +2,7 @@
 #include "Programm.h"
 
 #include "Daten.h"
+#include "Fehlerbericht.h"
 #include "FeldrechnungFenster.h"
 #include "Felder.h"
 #include "Fenster1.h"

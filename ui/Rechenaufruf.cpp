@@ -2,6 +2,7 @@
 #include "Rechenaufruf.h"
 
 #include "Fehler.h"
+#include "Fehlerbericht.h"
 #include "Felder.h"
 
 #include <QCommandLineParser>

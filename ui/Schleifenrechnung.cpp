@@ -4,7 +4,7 @@
 #include "Daten.h"
 #include "Fehler.h"
 #include "Feldrechnung.h"
-#include "Felder.h"
+#include "Fehlerbericht.h"
 #include "Induktivitaet.h"
 #include "TarvelVersion.h"
 #include "Warnungen.h"
@@ -14,6 +14,11 @@
 namespace tarvel {
 
 namespace {
+
+// The wire a coil window is given when it opens.
+constexpr double VorgabeQuerschnitt = 0.5;  // mm²
+const QString VorgabeAbstand = QStringLiteral("2");
+const QString VorgabeZuleitung = QStringLiteral("0");
 
 const QString Fehlt = QStringLiteral("–");
 const QString KeineBis1000 = QStringLiteral("keine bis 1000");

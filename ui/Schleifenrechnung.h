@@ -35,11 +35,6 @@ struct Feldangabe {
 };
 Feldangabe angabe(Schleifenfeld feld);
 
-// The wire a coil window is given when it opens.
-inline constexpr double VorgabeQuerschnitt = 0.5;  // mm²
-inline const QString VorgabeAbstand = QStringLiteral("2");
-inline const QString VorgabeZuleitung = QStringLiteral("0");
-
 // The texts a field gets from the other wire field when that is typed.
 QString durchmesserZumQuerschnitt(double F, Separatoren separatoren);
 QString querschnittZumDurchmesser(double d, Separatoren separatoren);
@@ -50,8 +45,8 @@ struct Schleifenfelder {
     QString S1, S2, D, d, F, S, zuleitung;
     std::optional<QString> n;  // none: the turns search gives the count, as " n = ?" does
 
-    // The wire of a freshly opened window (cross-section, diameter, spacing
-    // and lead); the loop's size and n empty.
+    // The texts a coil window's opening writes (cross-section, diameter,
+    // spacing and lead); the loop's size and n empty.
     static Schleifenfelder mitVorgaben(Schleifenform form, Separatoren separatoren);
 };
 

@@ -1,50 +1,90 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Warnungen.h"
 
-#include <QLineEdit>
-#include <QTimer>
-#include <QWidget>
+#include "Felder.h"
+#include "Windungssuche.h"
+
+#include <QLabel>
 
 namespace tarvel {
 
-namespace {
-// Edit fields draw their text with Text, labels with WindowText.
-QPalette::ColorRole textRole(const QWidget& widget)
+Blinker::Blinker(QWidget& wert, QWidget& partner) : m_wert(wert), m_partner(partner)
 {
-    return qobject_cast<const QLineEdit*>(&widget) ? QPalette::Text : QPalette::WindowText;
-}
-} // namespace
-
-void setFontColour(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(textRole(widget), colour);
-    widget.setPalette(palette);
+    m_timer.setInterval(ErsterBlinkTakt);
+    m_timer.setTimerType(Qt::PreciseTimer);
 }
 
-QColor fontColour(const QWidget& widget)
+void Blinker::start()
 {
-    return widget.palette().color(textRole(widget));
+    if (!m_timer.isActive())
+        m_timer.start();
 }
 
-void startKeepingRhythm(QTimer& timer)
+void Blinker::stop()
 {
-    if (!timer.isActive())
-        timer.start();
+    m_timer.stop();
+    m_wert.show();
+    m_partner.show();
 }
 
-void blink(QWidget& wert, QWidget& partner, QTimer& timer)
+void Blinker::tick()
 {
     // isHidden, not isVisible: the window itself may be hidden, and the
     // blinking goes on there unseen.
-    if (!wert.isHidden()) {
-        wert.hide();
-        partner.hide();
-        timer.setInterval(VersteckTakt);
+    if (!m_wert.isHidden()) {
+        m_wert.hide();
+        m_partner.hide();
+        m_timer.setInterval(VersteckTakt);
     } else {
-        wert.show();
-        partner.show();
-        timer.setInterval(SichtbarTakt);
+        m_wert.show();
+        m_partner.show();
+        m_timer.setInterval(SichtbarTakt);
+    }
+}
+
+Induktivitaetswarnung::Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText) : Blinker(ergebnis, lText), m_ergebnis(ergebnis)
+{
+}
+
+void Induktivitaetswarnung::pruefe(double induktivitaet)
+{
+    // A loop of exactly 120 µH meets the minimum: only less warns. The
+    // turns search asks for more than 120 µH, so what it finds is never red.
+    if (induktivitaet >= MindestInduktivitaet)
+        normal();
+    else
+        warnen();
+}
+
+void Induktivitaetswarnung::normal()
+{
+    setFontColour(m_ergebnis, clBlack);
+    stop();
+}
+
+void Induktivitaetswarnung::warnen()
+{
+    setFontColour(m_ergebnis, clRed);
+    start();
+}
+
+Widerstandswarnung::Widerstandswarnung(EditField& rTotal, QLabel& rTotalT)
+    : Blinker(rTotal, rTotalT), m_rTotal(rTotal), m_rTotalT(rTotalT)
+{
+}
+
+void Widerstandswarnung::pruefe()
+{
+    // The total as shown, with its three decimals: 10 Ω itself is allowed,
+    // so "10.000" stays black and "10.001" warns.
+    if (LeseZahl(m_rTotal) > HoechsterWiderstand) {
+        setFontColour(m_rTotal, clRed);
+        setFontColour(m_rTotalT, clRed);
+        start();
+    } else {
+        setFontColour(m_rTotal, clBlack);
+        setFontColour(m_rTotalT, clGray);
+        stop();
     }
 }
 

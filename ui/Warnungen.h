@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The two warnings of a coil window share these rules: the colours, the
-// thresholds and the blinking (600 ms shown, 300 ms hidden).
+// The two warnings of a coil window. Each owns its rule: the value it
+// watches, the label that blinks with it, the threshold, the colours and
+// the timer that blinks both (600 ms shown, 300 ms hidden).
 
 #include "Farben.h"
 
-class QTimer;
-class QWidget;
+#include <QTimer>
+
+class QLabel;
 
 namespace tarvel {
+
+class EditField;
 
 inline constexpr double HoechsterWiderstand = 10.0;  // Ω, a total above it warns
 
@@ -17,16 +21,59 @@ inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
 inline constexpr int VersteckTakt = 300;     // ms hidden
 
-// The text colour of a label or an edit field.
-void setFontColour(QWidget& widget, const QColor& colour);
-QColor fontColour(const QWidget& widget);
+// A value and its partner label, hidden and shown in turn by one timer:
+// what both warnings share.
+class Blinker {
+public:
+    Blinker(const Blinker&) = delete;
+    Blinker& operator=(const Blinker&) = delete;
 
-// A timer that already runs keeps its rhythm; a stopped one starts with
-// the interval its last tick set.
-void startKeepingRhythm(QTimer& timer);
+    QTimer& timer() { return m_timer; }
+    // One tick: hides both, or shows both again. The value alone decides;
+    // the partner follows it.
+    void tick();
 
-// One tick: hides the value and its partner, or shows both again. The
-// value alone decides; the partner follows it.
-void blink(QWidget& wert, QWidget& partner, QTimer& timer);
+protected:
+    Blinker(QWidget& wert, QWidget& partner);
+    ~Blinker() = default;
+    // A timer that already runs keeps its rhythm; a stopped one starts with
+    // the interval its last tick set.
+    void start();
+    // Stops, and shows both again.
+    void stop();
+
+private:
+    QWidget& m_wert;
+    QWidget& m_partner;
+    QTimer m_timer;
+};
+
+// The inductance display and its "L=" label. Only the value turns red; the
+// label keeps the window's text colour and blinks with it.
+class Induktivitaetswarnung : public Blinker {
+public:
+    Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText);
+
+    // Normal from MindestInduktivitaet on, a warning below it.
+    void pruefe(double induktivitaet);
+    void normal();
+    void warnen();
+
+private:
+    QLabel& m_ergebnis;
+};
+
+// The total resistance and its "Ω" label: black and gray, or both red.
+class Widerstandswarnung : public Blinker {
+public:
+    Widerstandswarnung(EditField& rTotal, QLabel& rTotalT);
+
+    // A warning above HoechsterWiderstand, read back from the text shown.
+    void pruefe();
+
+private:
+    EditField& m_rTotal;
+    QLabel& m_rTotalT;
+};
 
 } // namespace tarvel

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace tarvel {
@@ -27,88 +28,132 @@ long long saturatedAppend(long long wert, char16_t ziffer)
     return wert * 10 + (ziffer - u'0');
 }
 
+std::u16string_view ohneRandLeerzeichen(std::u16string_view text)
+{
+    while (!text.empty() && text.front() == u' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == u' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// What is left of a number text, and the number copied so far into plain
+// ASCII for from_chars, which knows no separator but the point and no locale.
+struct Lesestand {
+    std::u16string_view rest;
+    std::string ascii;
+
+    bool folgt(char16_t c) const { return !rest.empty() && rest.front() == c; }
+    bool folgtZiffer() const { return !rest.empty() && isDigit(rest.front()); }
+    char16_t nimm()
+    {
+        const char16_t c = rest.front();
+        rest.remove_prefix(1);
+        return c;
+    }
+};
+
+// An optional sign; only a minus is copied. Returns whether it was one.
+bool liesVorzeichen(Lesestand& stand)
+{
+    if (!stand.folgt(u'+') && !stand.folgt(u'-'))
+        return false;
+    const bool negativ = stand.nimm() == u'-';
+    if (negativ)
+        stand.ascii += '-';
+    return negativ;
+}
+
+struct Mantisse {
+    bool nichtNull = false;  // a digit other than 0 came
+    // Decimal order of the first nonzero digit: 1 for 1 to 9.99, 0 for 0.1
+    // to 0.999; it tells overflow from underflow.
+    long long ordnung = 0;
+};
+
+// A run of digits. Before the separator each digit from the first nonzero
+// one on raises the order; after it each zero before the first nonzero
+// digit lowers it.
+void liesZiffern(Lesestand& stand, Mantisse& mantisse, bool nachDemTrenner)
+{
+    while (stand.folgtZiffer()) {
+        const char16_t c = stand.nimm();
+        mantisse.nichtNull = mantisse.nichtNull || c != u'0';
+        if (!nachDemTrenner && mantisse.nichtNull)
+            ++mantisse.ordnung;
+        if (nachDemTrenner && !mantisse.nichtNull)
+            --mantisse.ordnung;
+        stand.ascii += static_cast<char>(c);
+    }
+}
+
+// Digits, the decimal separator and digits: either part may be missing,
+// not both. Empty when neither is there.
+std::optional<Mantisse> liesMantisse(Lesestand& stand, char16_t dezimal)
+{
+    Mantisse mantisse;
+    const bool ganzZiffern = stand.folgtZiffer();
+    liesZiffern(stand, mantisse, false);
+    if (!stand.folgt(dezimal))
+        return ganzZiffern ? std::optional(mantisse) : std::nullopt;
+    stand.nimm();
+    stand.ascii += ganzZiffern ? "." : "0.";  // from_chars wants a digit before the point
+    liesZiffern(stand, mantisse, true);
+    return mantisse;
+}
+
+// "E" or "e", an optional sign and at least one digit, saturated far beyond
+// double's range; 0 when no E follows. Empty for an E without digits.
+std::optional<long long> liesExponent(Lesestand& stand)
+{
+    if (!stand.folgt(u'E') && !stand.folgt(u'e'))
+        return 0;
+    stand.nimm();
+    stand.ascii += 'e';
+    bool negativ = false;
+    if (stand.folgt(u'+') || stand.folgt(u'-')) {
+        negativ = stand.folgt(u'-');
+        stand.ascii += static_cast<char>(stand.nimm());
+    }
+    if (!stand.folgtZiffer())
+        return std::nullopt;
+    long long exponent = 0;
+    while (stand.folgtZiffer()) {
+        const char16_t c = stand.nimm();
+        exponent = saturatedAppend(exponent, c);
+        stand.ascii += static_cast<char>(c);
+    }
+    return negativ ? -exponent : exponent;
+}
+
+// The copied number as a double; empty when it does not fit. An underflow
+// passes silently as a zero of the number's sign.
+std::optional<double> alsDouble(const std::string& ascii, bool negativ, Mantisse mantisse, long long exponent)
+{
+    double wert = 0;
+    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
+    if (ec == std::errc::result_out_of_range && mantisse.nichtNull && mantisse.ordnung + exponent <= 0)
+        return negativ ? -0.0 : 0.0;
+    if (ec != std::errc() || ptr != ascii.data() + ascii.size())
+        return std::nullopt;
+    return wert;
+}
+
 } // namespace
 
 double LeseZahl(std::u16string_view text, Separatoren separatoren)
 {
-    const auto fehler = [&] { return Fehler::keinGleitkommawert(NachUtf8(text)); };
-
-    std::size_t anfang = 0;
-    std::size_t ende = text.size();
-    while (anfang < ende && text[anfang] == u' ')
-        ++anfang;
-    while (ende > anfang && text[ende - 1] == u' ')
-        --ende;
-    std::size_t i = anfang;
-
-    // The number is copied into plain ASCII for from_chars, which knows no
-    // separator but the point and no locale.
-    std::string ascii;
-    ascii.reserve(ende - anfang + 4);
-    bool negativ = false;
-    if (i < ende && (text[i] == u'+' || text[i] == u'-')) {
-        negativ = text[i] == u'-';
-        if (negativ)
-            ascii += '-';
-        ++i;
-    }
-
-    // Decimal order of the mantissa's first nonzero digit: 1 for 1 to 9.99,
-    // 0 for 0.1 to 0.999; it tells overflow from underflow below.
-    long long ordnung = 0;
-    bool nichtNull = false;
-    const std::size_t ganzAnfang = i;
-    while (i < ende && isDigit(text[i])) {
-        nichtNull = nichtNull || text[i] != u'0';
-        if (nichtNull)
-            ++ordnung;
-        ascii += static_cast<char>(text[i++]);
-    }
-    const bool ganzZiffern = i > ganzAnfang;
-    bool trenner = false;
-    if (i < ende && text[i] == separatoren.dezimal) {
-        trenner = true;
-        ++i;
-        ascii += ganzZiffern ? "." : "0.";  // from_chars wants a digit before the point
-        while (i < ende && isDigit(text[i])) {
-            nichtNull = nichtNull || text[i] != u'0';
-            if (!nichtNull)
-                --ordnung;
-            ascii += static_cast<char>(text[i++]);
-        }
-    }
-    if (!ganzZiffern && !trenner)
-        throw fehler();
-
-    long long exponent = 0;
-    if (i < ende && (text[i] == u'E' || text[i] == u'e')) {
-        ascii += 'e';
-        ++i;
-        bool exponentNegativ = false;
-        if (i < ende && (text[i] == u'+' || text[i] == u'-')) {
-            exponentNegativ = text[i] == u'-';
-            ascii += static_cast<char>(text[i++]);
-        }
-        const std::size_t exponentAnfang = i;
-        while (i < ende && isDigit(text[i])) {
-            exponent = saturatedAppend(exponent, text[i]);
-            ascii += static_cast<char>(text[i++]);
-        }
-        if (i == exponentAnfang)
-            throw fehler();
-        if (exponentNegativ)
-            exponent = -exponent;
-    }
-    if (i != ende)
-        throw fehler();
-
-    double wert = 0;
-    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
-    if (ec == std::errc::result_out_of_range && nichtNull && ordnung + exponent <= 0)
-        return negativ ? -0.0 : 0.0;  // underflow passes silently
-    if (ec != std::errc() || ptr != ascii.data() + ascii.size())
-        throw fehler();
-    return wert;
+    Lesestand stand{ohneRandLeerzeichen(text), {}};
+    stand.ascii.reserve(stand.rest.size() + 4);
+    const bool negativ = liesVorzeichen(stand);
+    const std::optional<Mantisse> mantisse = liesMantisse(stand, separatoren.dezimal);
+    const std::optional<long long> exponent = mantisse ? liesExponent(stand) : std::nullopt;
+    std::optional<double> wert;
+    if (exponent && stand.rest.empty())
+        wert = alsDouble(stand.ascii, negativ, *mantisse, *exponent);
+    if (!wert)
+        throw Fehler::keinGleitkommawert(NachUtf8(text));
+    return *wert;
 }
 
 double LeseZahlOderNull(std::u16string_view text, Separatoren separatoren)

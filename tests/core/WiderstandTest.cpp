@@ -5,35 +5,50 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 using namespace tarvel;
 
+// A formula call as written, computed inside the test: a failure names the
+// call, and a throw fails only its own row.
 struct WertFall {
     const char* name;
-    double ergebnis;
+    const char* aufruf;
+    double (*rechne)();
     double erwartet;
 };
+
+void PrintTo(const WertFall& fall, std::ostream* os)
+{
+    *os << fall.aufruf;
+}
+
+#define WERT(name, aufruf, erwartet) \
+    (WertFall{name, #aufruf, [] { return aufruf; }, erwartet})
 
 class Drahtformeln : public testing::TestWithParam<WertFall> {};
 
 TEST_P(Drahtformeln, GiveTheValueToSevenDecimals)
 {
-    EXPECT_NEAR(GetParam().ergebnis, GetParam().erwartet, 5e-8);
+    const WertFall& fall = GetParam();
+    double ergebnis = 0;
+    ASSERT_NO_THROW(ergebnis = fall.rechne()) << fall.aufruf;
+    EXPECT_NEAR(ergebnis, fall.erwartet, 5e-8) << fall.aufruf;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Widerstand, Drahtformeln,
-    testing::Values(WertFall{"cross_section_of_0_798_mm", QuerschnittAusDurchmesser(0.798), 0.5001447},
-                    WertFall{"cross_section_of_0_5_mm", QuerschnittAusDurchmesser(0.5), 0.1963495},
-                    WertFall{"diameter_of_0_5_mm2", DurchmesserAusQuerschnitt(0.5), 0.7978846},
-                    WertFall{"diameter_of_1_mm2", DurchmesserAusQuerschnitt(1), 1.1283792},
-                    WertFall{"rectangular_winding_3_turns", WiderstandSpule(1000, 2000, 3, 0.5), 0.6428571},
-                    WertFall{"rectangular_winding_5_turns", WiderstandSpule(1000, 2000, 5, 0.5), 1.0714286},
-                    WertFall{"lead_of_10_m", WiderstandZuleitung(10, 0.5), 0.7142857},
-                    WertFall{"winding_plus_lead", WiderstandGesamt(WiderstandSpule(1000, 2000, 3, 0.5), WiderstandZuleitung(10, 0.5)), 1.3571429},
-                    WertFall{"round_winding_3_turns", WiderstandSpule(1000, 3, 0.5), 0.3365992},
-                    WertFall{"round_winding_7_turns", WiderstandSpule(1000, 7, 0.5), 0.7853982},
-                    WertFall{"negative_length_is_not_checked", WiderstandZuleitung(-10, 0.5), -0.7142857}),
+    testing::Values(WERT("cross_section_of_0_798_mm", QuerschnittAusDurchmesser(0.798), 0.5001447),
+                    WERT("cross_section_of_0_5_mm", QuerschnittAusDurchmesser(0.5), 0.1963495),
+                    WERT("diameter_of_0_5_mm2", DurchmesserAusQuerschnitt(0.5), 0.7978846),
+                    WERT("diameter_of_1_mm2", DurchmesserAusQuerschnitt(1), 1.1283792),
+                    WERT("rectangular_winding_3_turns", WiderstandSpule(1000, 2000, 3, 0.5), 0.6428571),
+                    WERT("rectangular_winding_5_turns", WiderstandSpule(1000, 2000, 5, 0.5), 1.0714286),
+                    WERT("lead_of_10_m", WiderstandZuleitung(10, 0.5), 0.7142857),
+                    WERT("winding_plus_lead", WiderstandGesamt(WiderstandSpule(1000, 2000, 3, 0.5), WiderstandZuleitung(10, 0.5)), 1.3571429),
+                    WERT("round_winding_3_turns", WiderstandSpule(1000, 3, 0.5), 0.3365992),
+                    WERT("round_winding_7_turns", WiderstandSpule(1000, 7, 0.5), 0.7853982),
+                    WERT("negative_length_is_not_checked", WiderstandZuleitung(-10, 0.5), -0.7142857)),
     ByName{});
 
 TEST(UmfangRechteck, AddsBothSidesTwice)

@@ -8,6 +8,8 @@
 #include "Fenster2.h"
 #include "Main.h"
 #include "Programm.h"
+#include "Separators.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,23 +22,19 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setzeSeparatoren({u'.', u','});
+    setzeSeparatoren(Punkt);
     const QDir ordner(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
     Programm programm;
     MainForm->grab().save(ordner.filePath(QStringLiteral("main-window.png")));
 
-    MainForm->LMDLImage1Click();
-    Rechteck->Edit_S1->setText(QStringLiteral("1000"));
-    Rechteck->Edit_S2->setText(QStringLiteral("2000"));
+    fillExample(*Rechteck);
     Schreibe(*Rechteck->U_SP, FormatGanzzahl(6000));
     Rechteck->Zuleitung->setText(QStringLiteral("100"));
     Rechteck->Berechne_N->click();
     Rechteck->grab().save(ordner.filePath(QStringLiteral("rechteck.png")));
 
-    MainForm->LMDLImage2Click();
-    Rund->SP_D->setText(QStringLiteral("1000"));
-    Rund->Edit_N->setText(QStringLiteral("3"));
+    fillExample(*Rund);
     Rund->Zuleitung->setText(QStringLiteral("200"));
     Rund->Berechnen->click();
     Rund->grab().save(ordner.filePath(QStringLiteral("rund.png")));

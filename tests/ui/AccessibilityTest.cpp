@@ -7,6 +7,8 @@
 #include "Main.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "Separators.h"
+#include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -28,7 +30,8 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setzeSeparatoren({u'.', u','}); }
+    void initTestCase() { setzeSeparatoren(Punkt); }
+    void cleanup() { verifyNoWindowLeftOpen(); }
 
     void everyFieldIsNamedByItsDescription()
     {
@@ -56,10 +59,7 @@ private slots:
     void theResultIsReadAsItsValueWithItsMeaning()
     {
         Programm programm;
-        MainForm->LMDLImage1Click();
-        Rechteck->Edit_S1->setText(QStringLiteral("1000"));
-        Rechteck->Edit_S2->setText(QStringLiteral("2000"));
-        Rechteck->Edit_N->setText(QStringLiteral("3"));
+        fillExample(*Rechteck);
         Rechteck->Berechnen->click();
         for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)})
             QCOMPARE(accessible(w->Ergebnis, QAccessible::Description), QStringLiteral("Induktivität"));

@@ -6,6 +6,7 @@
 #include "Fenster2.h"
 #include "Main.h"
 #include "Programm.h"
+#include "WindowTestSupport.h"
 
 #include <QEventLoop>
 #include <QPushButton>
@@ -30,6 +31,8 @@ class ExitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoWindowLeftOpen(); }
+
     void exitButtonEndsTheProgramAlsoWithCoilWindowsOpen()
     {
         Programm programm;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fehler.h"
 #include "Felder.h"
+#include "MessageBoxCloser.h"
+#include "Separators.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -16,80 +17,12 @@
 
 using namespace tarvel;
 
-namespace {
-
-constexpr Separatoren Punkt{u'.', u','};
-constexpr Separatoren Komma{u',', u'.'};
-
-// Types into the field as a user would: each character is one key click;
-// \b is Backspace, \x7f Delete, \x01 Home and \x04 End.
-void tippe(QWidget& feld, const QString& tasten)
-{
-    for (const QChar c : tasten) {
-        switch (c.unicode()) {
-        case u'\b': QTest::keyClick(&feld, Qt::Key_Backspace); break;
-        case 0x7f: QTest::keyClick(&feld, Qt::Key_Delete); break;
-        case 0x01: QTest::keyClick(&feld, Qt::Key_Home); break;
-        case 0x04: QTest::keyClick(&feld, Qt::Key_End); break;
-        default: QTest::keyClick(&feld, c.toLatin1()); break;
-        }
-    }
-}
-
-// What the error report showed; filled in by ReportCloser.
-struct Report {
-    int anzahl = 0;
-    QString titel;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons tasten;
-    int tastenAnzahl = 0;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-};
-
-// Closes each modal message box once `bereit` holds, noting what it showed:
-// started before the call that opens the box, it runs inside the box's
-// event loop.
-class ReportCloser {
-public:
-    explicit ReportCloser(std::function<bool()> bereit = [] { return true; }) : m_bereit(std::move(bereit))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { closeIfOpen(); });
-        m_timer.start(5);
-    }
-    const Report& report() const { return m_report; }
-
-private:
-    void closeIfOpen()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !m_bereit())
-            return;
-        ++m_report.anzahl;
-        m_report.titel = box->windowTitle();
-        m_report.symbol = box->icon();
-        m_report.tasten = box->standardButtons();
-        m_report.tastenAnzahl = static_cast<int>(box->buttons().size());
-        m_report.text = box->text();
-        m_report.format = box->textFormat();
-        if (auto* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    }
-
-    QTimer m_timer;
-    std::function<bool()> m_bereit;
-    Report m_report;
-};
-
-} // namespace
-
 class FelderTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
+    void cleanup();
 
     void separatorsFromTheSettings();
     void separatorsReadAgainOnLocaleChange();
@@ -123,6 +56,11 @@ void FelderTest::init()
     setzeSeparatoren(Punkt);
 }
 
+void FelderTest::cleanup()
+{
+    verifyNoWindowLeftOpen();
+}
+
 void FelderTest::separatorsFromTheSettings()
 {
     // ctest runs this once more under LC_ALL=de_DE.UTF-8 with
@@ -136,7 +74,7 @@ void FelderTest::separatorsFromTheSettings()
     QCOMPARE(aktuelleSeparatoren().tausender, erwartet.tausender);
 
     FloatInputField feld;
-    tippe(feld, QStringLiteral("1.5"));
+    typeKeys(feld, QStringLiteral("1.5"));
     QCOMPARE(feld.text(), deutsch ? QStringLiteral("15") : QStringLiteral("1.5"));
     QCOMPARE(FormatFestDrei(1.5), deutsch ? QStringLiteral("1,500") : QStringLiteral("1.500"));
 }
@@ -236,7 +174,7 @@ void FelderTest::typing()
     setzeSeparatoren(komma ? Komma : Punkt);
     FloatInputField feld;
     Schreibe(feld, vorher);
-    tippe(feld, tasten);
+    typeKeys(feld, tasten);
     QCOMPARE(feld.text(), nachher);
 }
 
@@ -246,7 +184,7 @@ void FelderTest::separatorFixedWhenTheFieldIsCreated()
     FloatInputField feld;
     setzeSeparatoren(Punkt);
     QCOMPARE(feld.decimalSeparator(), u',');
-    tippe(feld, QStringLiteral("1.2,5"));
+    typeKeys(feld, QStringLiteral("1.2,5"));
     QCOMPARE(feld.text(), QStringLiteral("12,5"));
 }
 
@@ -291,7 +229,7 @@ void FelderTest::paste()
     for (const bool perTaste : {true, false}) {
         FloatInputField feld;
         Schreibe(feld, vorher);
-        tippe(feld, tasten);
+        typeKeys(feld, tasten);
         if (perTaste)
             QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
         else
@@ -348,13 +286,13 @@ void FelderTest::undoAfterAProgramWriteKeepsTheRules()
     // must still refuse what is typed next.
     FloatInputField feld;
     Schreibe(feld, QStringLiteral("1,256.640"));
-    tippe(feld, QStringLiteral("\x04" "5"));
+    typeKeys(feld, QStringLiteral("\x04" "5"));
     feld.selectAll();
-    tippe(feld, QStringLiteral("\b"));
+    typeKeys(feld, QStringLiteral("\b"));
     QCOMPARE(feld.text(), QString());
     feld.undo();
     QCOMPARE(feld.text(), QStringLiteral("1,256.6405"));
-    tippe(feld, QStringLiteral("\x04x.7"));
+    typeKeys(feld, QStringLiteral("\x04x.7"));
     QCOMPARE(feld.text(), QStringLiteral("1,256.64057"));
 }
 
@@ -412,10 +350,9 @@ void FelderTest::failureInAChangeHandlerStopsTheWriter()
         schreiberZuEnde = true;
     };
 
-    ReportCloser schliesser;
+    MessageBoxCloser boxen;
     guarded(schreiber);
-    QCOMPARE(schliesser.report().anzahl, 1);
-    QCOMPARE(schliesser.report().text, QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(boxen.texts(), QStringList{QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert.")});
     QCOMPARE(total.text(), QStringLiteral("1,256.640"));
     QCOMPARE(danach.text(), QString());
     QVERIFY(!handlerZuEnde);
@@ -428,7 +365,7 @@ void FelderTest::keyUpHandlerRunsOnEveryRelease()
     QStringList gesehen;
     feld.setKeyUpHandler([&] { gesehen << feld.text(); });
 
-    tippe(feld, QStringLiteral("1x"));
+    typeKeys(feld, QStringLiteral("1x"));
     QTest::keyClick(&feld, Qt::Key_Left);
     QTest::keyClick(&feld, Qt::Key_Shift);
     QCOMPARE(gesehen, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
@@ -449,25 +386,25 @@ void FelderTest::keyUpFailureIsReportedNotThrown()
         LeseGanzzahlOderNull(feld);
         geschrieben << feld.text();
     });
-    ReportCloser schliesser;
-    tippe(feld, QStringLiteral("1.5"));
+    MessageBoxCloser boxen;
+    typeKeys(feld, QStringLiteral("1.5"));
     QCOMPARE(geschrieben, QStringList{QStringLiteral("1")});
-    QCOMPARE(schliesser.report().anzahl, 2);
-    QCOMPARE(schliesser.report().text, QStringLiteral("'1.5' ist kein gültiger Integerwert."));
+    QCOMPARE(boxen.boxes().size(), 2);
+    QCOMPARE(boxen.boxes().last().text, QStringLiteral("'1.5' ist kein gültiger Integerwert."));
 }
 
 void FelderTest::errorReportShowsTitleIconButtonAndText()
 {
-    ReportCloser schliesser;
+    MessageBoxCloser boxen;
     showErrorReport(QStringLiteral("Gleitkommadivision durch Null"));
-    const Report& r = schliesser.report();
-    QCOMPARE(r.anzahl, 1);
-    QCOMPARE(r.titel, QStringLiteral("Tarvel"));
-    QCOMPARE(r.symbol, QMessageBox::Critical);
-    QCOMPARE(r.tasten, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(r.tastenAnzahl, 1);
-    QCOMPARE(r.text, QStringLiteral("Gleitkommadivision durch Null."));
-    QCOMPARE(r.format, Qt::PlainText);
+    QCOMPARE(boxen.boxes().size(), 1);
+    const SeenBox& box = boxen.boxes().first();
+    QCOMPARE(box.title, QStringLiteral("Tarvel"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttons.size(), 1);
+    QCOMPARE(box.text, QStringLiteral("Gleitkommadivision durch Null."));
+    QCOMPARE(box.textFormat, Qt::PlainText);
 }
 
 void FelderTest::guardedReportsEveryKindOfException_data()
@@ -484,7 +421,7 @@ void FelderTest::guardedReportsEveryKindOfException()
 {
     QFETCH(int, art);
     QFETCH(QString, text);
-    ReportCloser schliesser;
+    MessageBoxCloser boxen;
     guarded([art] {
         switch (art) {
         case 0: throw Fehler::keinGleitkommawert("abc");
@@ -493,12 +430,12 @@ void FelderTest::guardedReportsEveryKindOfException()
         default: throw Fehler::keinIntegerwert("<b>1</b>");
         }
     });
-    QCOMPARE(schliesser.report().anzahl, 1);
-    QCOMPARE(schliesser.report().text, text);
-    QCOMPARE(schliesser.report().titel, QStringLiteral("Tarvel"));
+    QCOMPARE(boxen.boxes().size(), 1);
+    QCOMPARE(boxen.boxes().first().text, text);
+    QCOMPARE(boxen.boxes().first().title, QStringLiteral("Tarvel"));
 
     guarded([] {});
-    QCOMPARE(schliesser.report().anzahl, 1);
+    QCOMPARE(boxen.boxes().size(), 1);
 }
 
 void FelderTest::timersFireWhileTheReportIsOpen()
@@ -507,10 +444,10 @@ void FelderTest::timersFireWhileTheReportIsOpen()
     QTimer blinken;
     QObject::connect(&blinken, &QTimer::timeout, &blinken, [&] { ++ticks; });
     blinken.start(1);
-    ReportCloser schliesser([&] { return ticks >= 3; });
+    MessageBoxCloser boxen;
+    boxen.closeOnlyWhen([&] { return ticks >= 3; });
     guarded([] { throw Fehler::ueberlauf(); });
-    QCOMPARE(schliesser.report().anzahl, 1);
-    QCOMPARE(schliesser.report().text, QStringLiteral("Gleitkommaüberlauf."));
+    QCOMPARE(boxen.texts(), QStringList{QStringLiteral("Gleitkommaüberlauf.")});
     QVERIFY(ticks >= 3);
 }
 

@@ -3,13 +3,15 @@
 // click on the inductance or F2 opens it, it follows the fields while they
 // are typed, and names a field that does not read.
 
+#include "Farben.h"
 #include "Felder.h"
 #include "FeldrechnungFenster.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
 #include "Programm.h"
-#include "Warnungen.h"
+#include "Separators.h"
+#include "WindowTestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,24 +20,6 @@
 using namespace tarvel;
 
 namespace {
-
-constexpr Separatoren Punkt{u'.', u','};
-
-// The installer's example: a 1000 x 2000 mm loop of 0.798 mm wire at 2 mm.
-void fillRechteck(const char* windungen = "3")
-{
-    MainForm->LMDLImage1Click();
-    Rechteck->Edit_S1->setText(QStringLiteral("1000"));
-    Rechteck->Edit_S2->setText(QStringLiteral("2000"));
-    Rechteck->Edit_N->setText(QString::fromLatin1(windungen));
-}
-
-void fillRund(const char* windungen = "3")
-{
-    MainForm->LMDLImage2Click();
-    Rund->SP_D->setText(QStringLiteral("1000"));
-    Rund->Edit_N->setText(QString::fromLatin1(windungen));
-}
 
 FeldrechnungFenster* details(CoilWindow& fenster)
 {
@@ -76,10 +60,15 @@ private slots:
         setzeSeparatoren(Punkt);
     }
 
+    void cleanup()
+    {
+        verifyNoWindowLeftOpen();
+    }
+
     void clickOnTheDisplayShowsTheExactComputation()
     {
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         Rechteck->Berechnen->click();
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         QVERIFY(f.isVisible());
@@ -111,7 +100,7 @@ private slots:
     void f2ShowsItForTheRoundLoop()
     {
         Programm programm;
-        fillRund();
+        fillExample(*Rund);
         QVERIFY(!details(*Rund));
         QTest::keyClick(Rund->Edit_N, Qt::Key_F2);
         FeldrechnungFenster* f = details(*Rund);
@@ -129,7 +118,7 @@ private slots:
     void followsTheFieldsWhileOpen()
     {
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         QCOMPARE(wert(f, QStringLiteral("Induktivität nach Formel")), QStringLiteral("67.0uH"));
 
@@ -171,7 +160,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, meldung);
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         QVERIFY(showsValues(f));
 
@@ -190,7 +179,7 @@ private slots:
     void theWindowsMessageAndTheFieldComputationsAreShown()
     {
         Programm programm;
-        fillRechteck("1001");
+        fillExample(*Rechteck, "1001");
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         QVERIFY(showsValues(f));
         QCOMPARE(f.Hinweise->text(),
@@ -201,9 +190,9 @@ private slots:
 
     void regionalDecimalComma()
     {
-        setzeSeparatoren({u',', u'.'});
+        setzeSeparatoren(Komma);
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         Rechteck->Zuleitung->setText(QStringLiteral("100,5"));
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         QCOMPARE(wert(f, QStringLiteral("Induktivität nach Formel")), QStringLiteral("67,0uH"));
@@ -221,7 +210,7 @@ private slots:
     void theDisplaySaysSoAndOnlyAClickOpens()
     {
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         for (CoilWindow* fenster : std::initializer_list<CoilWindow*>{Rechteck, Rund}) {
             QCOMPARE(fenster->Ergebnis->toolTip(), QStringLiteral("Klick oder F2: exakte Feldrechnung"));
             QVERIFY(!fenster->Ergebnis->whatsThis().isEmpty());
@@ -240,7 +229,7 @@ private slots:
     void valuesAreDescribedNotRenamed()
     {
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         QVERIFY(!f.Zahlen.isEmpty());
         for (qsizetype i = 0; i < f.Zahlen.size(); ++i) {
@@ -252,7 +241,7 @@ private slots:
     void hidesWithItsCoilWindowAndOnEscape()
     {
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck);
         FeldrechnungFenster& f = openedByClick(*Rechteck);
         Rechteck->B_Exit->click();
         QVERIFY(f.isHidden());

@@ -6,13 +6,14 @@
 #include "Fenster2.h"
 #include "Hilfe.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
 #include "Programm.h"
 #include "TarvelVersion.h"
+#include "WindowTestSupport.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -40,6 +41,8 @@ class HilfeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoWindowLeftOpen(); }
+
     void f1OpensTheHelpInEveryWindow_data()
     {
         QTest::addColumn<int>("fenster");
@@ -149,3 +152,4 @@ private slots:
 
 QTEST_MAIN(HilfeTest)
 #include "HilfeTest.moc"
+#include "WindowTestSupport.h"

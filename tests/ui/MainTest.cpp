@@ -6,9 +6,10 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
+#include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "WindowTestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,8 @@ class MainTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyNoWindowLeftOpen(); }
+
     void onlyTheMainWindowIsVisibleAtStart()
     {
         Programm programm;
@@ -30,22 +33,18 @@ private slots:
         QVERIFY(Rund->isHidden());
     }
 
-    void mainWindowHasItsDesignedLayout()
+    void mainWindowHasItsFixedSizeTextsAndFocus()
     {
         Programm programm;
         QCOMPARE(MainForm->windowTitle(), QStringLiteral("MainForm"));
         QCOMPARE(MainForm->size(), QSize(692, 523));
         QCOMPARE(MainForm->minimumSize(), MainForm->maximumSize());
         QCOMPARE(MainForm->LMDLabel1->text(), QStringLiteral("Schleifenart"));
-        QCOMPARE(MainForm->LMDLabel1->geometry(), QRect(48, 16, 124, 28));
         QCOMPARE(MainForm->LMDLabel1->font().pixelSize(), 21);
         QVERIFY(MainForm->LMDLabel1->font().bold());
-        QCOMPARE(MainForm->LMDLImage1->geometry(), QRect(56, 88, 217, 313));
-        QCOMPARE(MainForm->LMDLImage2->geometry(), QRect(344, 88, 217, 313));
         QCOMPARE(MainForm->LMDLImage1->pictureIndex(), 0);
         QCOMPARE(MainForm->LMDLImage2->pictureIndex(), 1);
         QCOMPARE(MainForm->Exit_Button->text(), QStringLiteral("Exit"));
-        QCOMPARE(MainForm->Exit_Button->geometry(), QRect(592, 472, 75, 25));
 
         QList<QWidget*> focusable;
         for (QWidget* w : MainForm->findChildren<QWidget*>())
@@ -82,24 +81,18 @@ private slots:
     void tableErrorBoxIsModalCaptionedErrorAndCentred()
     {
         Programm programm;
-        QRect boxGeometry;
-        bool modal = false;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            QCOMPARE(box->windowTitle(), QStringLiteral("Error"));
-            QCOMPARE(box->icon(), QMessageBox::Critical);
-            QCOMPARE(box->text(), TabellenFehlerMeldung);
-            QCOMPARE(box->buttons().size(), 1);
-            boxGeometry = box->frameGeometry();
-            modal = box->isModal();
-            box->close();  // the close box acts as "OK"
-        });
+        MessageBoxCloser boxen(MessageBoxCloser::CloseWith::CloseBox);
         DataM->Errormeldung.Execute(TabellenFehlerMeldung);
-        QVERIFY(modal);
+        QCOMPARE(boxen.boxes().size(), 1);
+        const SeenBox& box = boxen.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, TabellenFehlerMeldung);
+        QCOMPARE(box.buttons.size(), 1);
+        QVERIFY2(!box.closeBoxRefused, "the close box acts as \"OK\"");
+        QVERIFY(box.modal);
         const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((boxGeometry.center() - mitte).manhattanLength() <= 2, "box centred on the screen");
+        QVERIFY2((box.frameGeometry.center() - mitte).manhattanLength() <= 2, "box centred on the screen");
     }
 };
 

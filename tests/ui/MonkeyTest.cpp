@@ -12,10 +12,12 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
+#include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "Separators.h"
 #include "Warnungen.h"
+#include "WindowTestSupport.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -41,17 +43,6 @@ QString zufallsText(QRandomGenerator& zufall)
     for (int i = zufall.bounded(8); i > 0; --i)
         text += Zeichen[zufall.bounded(Zeichen.size())];
     return text;
-}
-
-// QTest types ASCII only; other characters go as key events with their text.
-void typeText(QWidget* feld, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(feld, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 int keyFor(QRandomGenerator& zufall)
@@ -85,10 +76,8 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        setzeSeparatoren({u'.', u','});
-    }
+    void initTestCase() { setzeSeparatoren(Punkt); }
+    void cleanup() { verifyNoWindowLeftOpen(); }
 
     void randomUserBreaksNothing()
     {
@@ -100,7 +89,7 @@ private slots:
                                  : 1u;
         QRandomGenerator zufall(saat);
         Programm programm;
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         MainForm->LMDLImage1Click();
         MainForm->LMDLImage2Click();
         CoilWindow* fenster[] = {Rechteck, Rund};
@@ -113,11 +102,11 @@ private slots:
             case 0:
             case 1:
                 feld->setFocus();
-                typeText(feld, zufallsText(zufall));
+                typeKeys(*feld, zufallsText(zufall));
                 break;
             case 2:
                 feld->selectAll();
-                typeText(feld, zufallsText(zufall));
+                typeKeys(*feld, zufallsText(zufall));
                 break;
             case 3:
                 QGuiApplication::clipboard()->setText(zufallsText(zufall));
@@ -156,12 +145,12 @@ private slots:
                 return;
             }
         }
-        for (const SeenBox& box : watcher.boxes) {
+        for (const SeenBox& box : boxen.boxes()) {
             QVERIFY(box.title == QStringLiteral("Tarvel") || box.title == QStringLiteral("Error"));
             QVERIFY(!box.text.isEmpty());
             QCOMPARE(box.icon, QMessageBox::Critical);
         }
-        qDebug("seed %u: %d events, %lld boxes answered", saat, ereignisse, qlonglong(watcher.boxes.size()));
+        qDebug("seed %u: %d events, %lld boxes answered", saat, ereignisse, qlonglong(boxen.boxes().size()));
     }
 };
 

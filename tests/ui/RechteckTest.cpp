@@ -7,10 +7,12 @@
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
+#include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "Separators.h"
 #include "Warnungen.h"
+#include "WindowTestSupport.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -19,22 +21,6 @@
 using namespace tarvel;
 
 namespace {
-
-// The installer's example: a 1000 x 2000 mm loop of 0.798 mm wire at 2 mm.
-void fillExample(TRechteck& w, const char* windungen = "3")
-{
-    MainForm->LMDLImage1Click();
-    w.Edit_S1->setText(QStringLiteral("1000"));
-    w.Edit_S2->setText(QStringLiteral("2000"));
-    w.Edit_N->setText(QString::fromLatin1(windungen));
-}
-
-void type(QLineEdit* feld, const QString& text)
-{
-    feld->setFocus();
-    feld->clear();
-    QTest::keyClicks(feld, text);
-}
 
 bool blinks(const QWidget& wert, const QTimer& timer)
 {
@@ -63,10 +49,8 @@ class RechteckTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        setzeSeparatoren({u'.', u','});
-    }
+    void init() { setzeSeparatoren(Punkt); }
+    void cleanup() { verifyNoWindowLeftOpen(); }
 
     void opensWithTheDefaultWireAndKeepsEverythingElse()
     {
@@ -94,12 +78,11 @@ private slots:
 
     void defaultsFollowTheDecimalSeparator()
     {
-        setzeSeparatoren({u',', u'.'});
+        setzeSeparatoren(Komma);
         Programm programm;
         MainForm->LMDLImage1Click();
         QCOMPARE(Rechteck->Quer->text(), QStringLiteral("0,50"));
         QCOMPARE(Rechteck->Edit_d->text(), QStringLiteral("0,798"));
-        setzeSeparatoren({u'.', u','});
     }
 
     void inductanceBelow120WarnsAndResistanceIsCopied()
@@ -221,13 +204,13 @@ private slots:
         Programm programm;
         TRechteck& w = *Rechteck;
         MainForm->LMDLImage1Click();
-        type(w.Edit_d, QStringLiteral("0.5"));
+        typeInto(*w.Edit_d, QStringLiteral("0.5"));
         QCOMPARE(w.Quer->text(), QStringLiteral("0.196"));
-        type(w.Quer, QStringLiteral("1"));
+        typeInto(*w.Quer, QStringLiteral("1"));
         QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
 
         // Emptied or zero: the other field keeps its text.
-        type(w.Quer, QStringLiteral("0"));
+        typeInto(*w.Quer, QStringLiteral("0"));
         QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
         w.Quer->clear();
         QTest::keyClick(w.Quer, Qt::Key_Backspace);
@@ -239,9 +222,9 @@ private slots:
         Programm programm;
         TRechteck& w = *Rechteck;
         w.Edit_S2->setText(QStringLiteral("0"));
-        type(w.Edit_S1, QStringLiteral("1000"));
+        typeInto(*w.Edit_S1, QStringLiteral("1000"));
         QCOMPARE(w.U_SP->text(), QStringLiteral("1"));
-        type(w.Edit_S2, QStringLiteral("2000"));
+        typeInto(*w.Edit_S2, QStringLiteral("2000"));
         QCOMPARE(w.U_SP->text(), QStringLiteral("6000"));
         // A key that changes nothing still recomputes.
         w.U_SP->setText(QStringLiteral("1"));
@@ -256,10 +239,10 @@ private slots:
         Programm programm;
         TRechteck& w = *Rechteck;
         w.Edit_S2->setText(QStringLiteral("2000"));
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Edit_S1->setText(seite);
         QTest::keyClick(w.Edit_S1, Qt::Key_End);
-        QCOMPARE(watcher.texts(), QStringList{meldung});
+        QCOMPARE(boxen.texts(), QStringList{meldung});
         QCOMPARE(w.U_SP->text(), QStringLiteral("1"));
     }
     void perimeterFailures_data()
@@ -298,7 +281,7 @@ private slots:
         Programm programm;
         TRechteck& w = *Rechteck;
         MainForm->LMDLImage1Click();
-        type(w.Zuleitung, QStringLiteral("10"));
+        typeInto(*w.Zuleitung, QStringLiteral("10"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0.714"));
     }
 
@@ -309,14 +292,14 @@ private slots:
         fillExample(w);
         w.Berechnen->click();
         fillExample(w, "1001");
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(watcher.boxes.size(), 1);
-        QCOMPARE(watcher.boxes[0].title, QStringLiteral("Error"));
-        QCOMPARE(watcher.boxes[0].text, QStringLiteral("Tabellen Fehler: keine Berechnung"));
-        QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(watcher.boxes[0].buttons, QStringList{QStringLiteral("OK")});
-        QVERIFY(watcher.boxes[0].modal);
+        QCOMPARE(boxen.boxes().size(), 1);
+        QCOMPARE(boxen.boxes()[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxen.boxes()[0].text, QStringLiteral("Tabellen Fehler: keine Berechnung"));
+        QCOMPARE(boxen.boxes()[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxen.boxes()[0].buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(boxen.boxes()[0].modal);
         QCOMPARE(w.Ergebnis->text(), QString());
         QCOMPARE(w.R_SP->text(), QStringLiteral("0.643"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0.643"));
@@ -330,9 +313,9 @@ private slots:
         fillExample(w);
         w.Berechnen->click();
         w.Edit_d->setText(QStringLiteral("3"));
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechne_N->click();
-        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Tabellen Fehler: keine Berechnung")});
+        QCOMPARE(boxen.texts(), QStringList{QStringLiteral("Tabellen Fehler: keine Berechnung")});
         QCOMPARE(w.Edit_N->text(), QString());
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("67.0uH"));
         QVERIFY(steadyBlack(*w.Ergebnis, *w.Timer2));
@@ -347,9 +330,9 @@ private slots:
         w.Edit_S2->setText(QStringLiteral("0.1"));
         w.Edit_d->setText(QStringLiteral("0.0005"));
         w.Edit_DD->setText(QStringLiteral("0.001"));
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechne_N->click();
-        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH")});
+        QCOMPARE(boxen.texts(), QStringList{QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH")});
         QCOMPARE(w.Edit_N->text(), QString());
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
@@ -361,15 +344,15 @@ private slots:
         TRechteck& w = *Rechteck;
         fillExample(w);
         w.Edit_DD->setText(QStringLiteral("50"));
-        type(w.Edit_d, QStringLiteral("40"));
+        typeInto(*w.Edit_d, QStringLiteral("40"));
         QCOMPARE(w.Quer->text(), QStringLiteral("1,256.640"));
 
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(watcher.boxes.size(), 1);
-        QCOMPARE(watcher.boxes[0].title, QStringLiteral("Tarvel"));
-        QCOMPARE(watcher.boxes[0].text, QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert."));
-        QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxen.boxes().size(), 1);
+        QCOMPARE(boxen.boxes()[0].title, QStringLiteral("Tarvel"));
+        QCOMPARE(boxen.boxes()[0].text, QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert."));
+        QCOMPARE(boxen.boxes()[0].icon, QMessageBox::Critical);
         QVERIFY(w.Ergebnis->text().endsWith(QStringLiteral("uH")));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
@@ -384,9 +367,9 @@ private slots:
         TRechteck& w = *Rechteck;
         fillExample(w);
         w.findChild<QLineEdit*>(feld)->setText(text);
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(watcher.texts(), QStringList{meldung});
+        QCOMPARE(boxen.texts(), QStringList{meldung});
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
     }
     void faultsInTheFormulaAreReported_data()
@@ -442,9 +425,9 @@ private slots:
         w.Berechne_N->click();
         QCOMPARE(w.Edit_N->text(), QStringLiteral("5"));
         w.Edit_DD->setText(QStringLiteral("0"));
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechne_N->click();
-        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
+        QCOMPARE(boxen.texts(), QStringList{QStringLiteral("Gleitkommadivision durch Null.")});
         QCOMPARE(w.Edit_N->text(), QString());  // emptied before the search
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("169.7uH"));
     }

@@ -7,10 +7,12 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
+#include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "Separators.h"
 #include "Warnungen.h"
+#include "WindowTestSupport.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -18,26 +20,12 @@
 
 using namespace tarvel;
 
-namespace {
-
-// A loop of 1000 mm diameter of 0.798 mm wire at 2 mm.
-void fillExample(TRund& w, const char* windungen = "3")
-{
-    MainForm->LMDLImage2Click();
-    w.SP_D->setText(QStringLiteral("1000"));
-    w.Edit_N->setText(QString::fromLatin1(windungen));
-}
-
-} // namespace
-
 class RundTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        setzeSeparatoren({u'.', u','});
-    }
+    void initTestCase() { setzeSeparatoren(Punkt); }
+    void cleanup() { verifyNoWindowLeftOpen(); }
 
     void hasItsOwnCaptionButtonAndFont()
     {
@@ -106,21 +94,21 @@ private slots:
         w.Berechnen->click();
         w.Edit_d->setText(QStringLiteral("3"));
 
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(watcher.texts(), QStringList{TabellenFehlerMeldung});
+        QCOMPARE(boxen.texts(), QStringList{TabellenFehlerMeldung});
         QCOMPARE(w.Ergebnis->text(), QString());
         QCOMPARE(w.R_SP->text(), QStringLiteral("0.337"));
 
         // A wire of 0 is a ratio of 0: outside the table too, before p/d could divide by it.
         w.Edit_d->setText(QStringLiteral("0"));
         w.Berechnen->click();
-        QCOMPARE(watcher.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(boxen.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
         w.Edit_d->setText(QStringLiteral("3"));
 
         w.Ergebnis->setText(QStringLiteral("29.3uH"));
         w.Berechne_N->click();
-        QCOMPARE(watcher.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(boxen.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung, TabellenFehlerMeldung}));
         QCOMPARE(w.Edit_N->text(), QStringLiteral("3"));  // the turns typed before
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("29.3uH"));
         QCOMPARE(fontColour(*w.Ergebnis), clBlack);
@@ -135,9 +123,9 @@ private slots:
         w.SP_D->setText(QStringLiteral("5.6"));
         w.Edit_d->setText(QStringLiteral("0.1"));
         w.Edit_DD->setText(QStringLiteral("0.2"));
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechne_N->click();
-        QCOMPARE(watcher.texts(), QStringList{KeineWindungszahlMeldung});
+        QCOMPARE(boxen.texts(), QStringList{KeineWindungszahlMeldung});
         QCOMPARE(w.Edit_N->text(), QStringLiteral("4"));
     }
 
@@ -147,14 +135,12 @@ private slots:
         TRund& w = *Rund;
         fillExample(w);
         w.Edit_DD->setText(QStringLiteral("50"));
-        w.Edit_d->setFocus();
-        w.Edit_d->clear();
-        QTest::keyClicks(w.Edit_d, QStringLiteral("40"));
+        typeInto(*w.Edit_d, QStringLiteral("40"));
         QCOMPARE(w.Quer->text(), QStringLiteral("1,256.640"));
 
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(watcher.texts(), QStringList{QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert.")});
+        QCOMPARE(boxen.texts(), QStringList{QStringLiteral("'1,256.640' ist kein gültiger Gleitkommawert.")});
         QVERIFY(w.Ergebnis->text().endsWith(QStringLiteral("uH")));
         QVERIFY(w.Ergebnis->text() != QStringLiteral("0.0uH"));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
@@ -170,9 +156,9 @@ private slots:
         TRund& w = *Rund;
         fillExample(w);
         w.findChild<QLineEdit*>(feld)->setText(text);
-        ModalBoxWatcher watcher;
+        MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(watcher.texts(), QStringList{meldung});
+        QCOMPARE(boxen.texts(), QStringList{meldung});
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
     }
     void faultsInTheFormulaAreReported_data()

@@ -8,8 +8,10 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
-#include "ModalBoxWatcher.h"
+#include "MessageBoxCloser.h"
 #include "Programm.h"
+#include "Separators.h"
+#include "WindowTestSupport.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
@@ -143,14 +145,6 @@ private:
     QTimer m_timer;
 };
 
-void fillRechteck()
-{
-    MainForm->LMDLImage1Click();
-    Rechteck->Edit_S1->setText(QStringLiteral("1000"));
-    Rechteck->Edit_S2->setText(QStringLiteral("2000"));
-    Rechteck->Edit_N->setText(QStringLiteral("5"));
-}
-
 } // namespace
 
 class SchleifenblattSpeichernTest : public QObject {
@@ -171,7 +165,12 @@ private slots:
 
     void init()
     {
-        setzeSeparatoren({u'.', u','});
+        setzeSeparatoren(Punkt);
+    }
+
+    void cleanup()
+    {
+        verifyNoWindowLeftOpen();
     }
 
     void commandLineSheetHasTheRealValues_data()
@@ -268,9 +267,9 @@ private slots:
 
     void windowSavesWithTheDecimalCommaAndTheSite()
     {
-        setzeSeparatoren({u',', u'.'});
+        setzeSeparatoren(Komma);
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck, "5");
         Rechteck->Zuleitung->setText(QStringLiteral("100"));
         QTest::mouseClick(Rechteck->Ergebnis, Qt::LeftButton);
         FeldrechnungFenster* details = Rechteck->findChild<FeldrechnungFenster*>();
@@ -280,7 +279,7 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("hier.pdf"));
         SaveDialogUser benutzer(pfad, QStringLiteral("  Hof 3  "));
-        ModalBoxWatcher boxen;
+        MessageBoxCloser boxen;
         details->AlsPdf->click();
         QCOMPARE(boxen.texts(), QStringList());
         QCOMPARE(benutzer.oeffnungen, 1);
@@ -331,7 +330,7 @@ private slots:
         QFETCH(QMessageBox::StandardButton, antwort);
         QFETCH(bool, ersetzt);
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck, "5");
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("alt.pdf"));
         QFile alt(pfad);
@@ -374,7 +373,7 @@ private slots:
         QFETCH(bool, dialog);
         QFETCH(QString, meldung);
         Programm programm;
-        fillRechteck();
+        fillExample(*Rechteck, "5");
         Rechteck->Edit_S2->setText(s2);
         Rechteck->Edit_N->setText(windungen);
         QTest::keyClick(Rechteck, Qt::Key_F2);
@@ -384,11 +383,11 @@ private slots:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(ziel);
         SaveDialogUser benutzer(pfad, QString());
-        ModalBoxWatcher boxen;
+        MessageBoxCloser boxen;
         details->AlsPdf->click();
         QCOMPARE(benutzer.oeffnungen, dialog ? 1 : 0);
         QCOMPARE(boxen.texts(), QStringList{QString(meldung).replace(QStringLiteral("%1"), pfad)});
-        QCOMPARE(boxen.boxes.first().title, QStringLiteral("Tarvel"));
+        QCOMPARE(boxen.boxes().first().title, QStringLiteral("Tarvel"));
         QCOMPARE(inhalt(ordner.path()), QStringList());
     }
 };

@@ -6,6 +6,7 @@
 
 #include "Fehler.h"
 #include "Schleifenrechnung.h"
+#include "Separators.h"
 
 #include <QtTest>
 
@@ -15,9 +16,6 @@ Q_DECLARE_METATYPE(tarvel::Schleifenfelder)
 Q_DECLARE_METATYPE(tarvel::Separatoren)
 
 namespace {
-
-constexpr Separatoren Punkt{u'.', u','};
-constexpr Separatoren Komma{u',', u'.'};
 
 using Werte = QMap<QString, QString>;  // row label → value text
 

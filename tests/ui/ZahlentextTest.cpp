@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FehlerTestSupport.h"
+#include "Separators.h"
 #include "Zahlentext.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@
 using namespace tarvel;
 
 namespace {
-
-constexpr Separatoren Punkt{u'.', u','};
-constexpr Separatoren Komma{u',', u'.'};
 
 // The same text under the other setting: point and comma change places.
 std::u16string swapSeparators(std::u16string text)

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The guard every handler runs in, and the application's error report it
+// shows a failure in.
+
+#include <QString>
+
+#include <functional>
+
+namespace tarvel {
+
+// The application title: the task-bar text and the caption of the error report.
+inline const QString Anwendungstitel = QStringLiteral("Tarvel");
+
+// Runs a handler; a failure ends it and is shown in the error report. No
+// exception leaves this function.
+void guarded(const std::function<void()>& handler);
+
+// The application's error report: modal, captioned with the application
+// title, stop icon, one "OK" button; a full stop is appended to a message
+// whose last character comes after '.'.
+void showErrorReport(const QString& meldung);
+QString withFullStop(const QString& meldung);
+
+} // namespace tarvel
