@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tarvel {
 
 namespace {
@@ -105,19 +107,14 @@ bool hatGrafischeOberflaeche(const QString& platform, const QString& x11Display,
     const QString runtimeDir = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
     const bool waylandSocket =
         wayland || (!runtimeDir.isEmpty() && QFileInfo::exists(QDir(runtimeDir).filePath(QStringLiteral("wayland-0"))));
-    for (const QString& entry : chosen) {
+    return std::ranges::any_of(chosen, [&](const QString& entry) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);  // "xcb:its-arguments"
-        if (name == QStringLiteral("xcb")) {
-            if (x11)
-                return true;
-        } else if (name.startsWith(QStringLiteral("wayland"))) {
-            if (waylandSocket)
-                return true;
-        } else {
-            return true;  // offscreen, vnc, eglfs and the like need no desktop
-        }
-    }
-    return false;
+        if (name == QStringLiteral("xcb"))
+            return x11;
+        if (name.startsWith(QStringLiteral("wayland")))
+            return waylandSocket;
+        return true;  // offscreen, vnc, eglfs and the like need no desktop
+    });
 }
 
 QStringList argumentList(int argc, const char* const* argv)

@@ -14,7 +14,7 @@ PictureControl::PictureControl(PictureListSource bilder, int bildIndex, const QC
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureControl::paintEvent(QPaintEvent*)
+void PictureControl::paintEvent(QPaintEvent* /*event*/)
 {
     if (m_gestreckt.isNull() && m_bilder) {
         if (const PictureList* bilder = m_bilder()) {
@@ -34,7 +34,7 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void PictureControl::resizeEvent(QResizeEvent*)
+void PictureControl::resizeEvent(QResizeEvent* /*event*/)
 {
     m_gestreckt = QPixmap();
 }

@@ -105,7 +105,8 @@ public:
         linie(a, b, R.masslinie);
         const QPointF richtung = (b - a) / std::max(std::hypot(b.x() - a.x(), b.y() - a.y()), 1e-9);
         const QPointF quer(-richtung.y(), richtung.x());
-        const double laenge = 2.5, halbeBreite = 0.7;
+        const double laenge = 2.5;  // mm, the arrowhead's
+        const double halbeBreite = 0.7;
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(clBlack);
         for (const auto& [spitze, innen] : {std::pair{a, richtung}, std::pair{b, -richtung}}) {

@@ -284,6 +284,44 @@ struct Notation {
     std::u16string_view suffix;
 };
 
+// The digit at this place of the rounded value; '0' beyond its digits.
+char16_t digitAt(const Rounded& r, int index)
+{
+    if (index < 0 || index >= static_cast<int>(r.ziffern.size()))
+        return u'0';
+    return static_cast<char16_t>(r.ziffern[static_cast<std::size_t>(index)]);
+}
+
+// 1.23457E6: for values with more integer digits than may be shown.
+void appendScientific(std::u16string& text, const Rounded& r, Separatoren separatoren)
+{
+    text += digitAt(r, 0);
+    if (r.ziffern.size() > 1) {
+        text += separatoren.dezimal;
+        for (std::size_t i = 1; i < r.ziffern.size(); ++i)
+            text += static_cast<char16_t>(r.ziffern[i]);
+    }
+    text += u'E';
+    appendDecimal(text, r.e - 1);
+}
+
+void appendFixed(std::u16string& text, const Rounded& r, const Notation& n, Separatoren separatoren)
+{
+    const int e = r.e;
+    if (e <= 0)
+        text += u'0';
+    for (int i = 0; i < e; ++i) {
+        if (n.gruppiert && i > 0 && (e - i) % 3 == 0)
+            text += separatoren.tausender;
+        text += digitAt(r, i);
+    }
+    if (n.d > 0) {
+        text += separatoren.dezimal;
+        for (int j = 0; j < n.d; ++j)
+            text += digitAt(r, e + j);
+    }
+}
+
 std::u16string format(double wert, Notation n, Separatoren separatoren)
 {
     // The arithmetic fails before an infinity or NaN is formed; one that
@@ -295,40 +333,13 @@ std::u16string format(double wert, Notation n, Separatoren separatoren)
 
     // A value that rounds to zero has no digits and e = 0.
     const Rounded r = roundForDisplay(std::fabs(wert), n.p, n.d);
-    const auto ziffer = [&](int index) -> char16_t {
-        if (index < 0 || index >= static_cast<int>(r.ziffern.size()))
-            return u'0';
-        return static_cast<char16_t>(r.ziffern[static_cast<std::size_t>(index)]);
-    };
-
     std::u16string text;
     if (wert < 0 && !r.ziffern.empty())
         text += u'-';
-
-    if (r.e > n.p) {
-        text += ziffer(0);
-        if (r.ziffern.size() > 1) {
-            text += separatoren.dezimal;
-            for (std::size_t i = 1; i < r.ziffern.size(); ++i)
-                text += static_cast<char16_t>(r.ziffern[i]);
-        }
-        text += u'E';
-        appendDecimal(text, r.e - 1);
-    } else {
-        const int e = r.e;
-        if (e <= 0)
-            text += u'0';
-        for (int i = 0; i < e; ++i) {
-            if (n.gruppiert && i > 0 && (e - i) % 3 == 0)
-                text += separatoren.tausender;
-            text += ziffer(i);
-        }
-        if (n.d > 0) {
-            text += separatoren.dezimal;
-            for (int j = 0; j < n.d; ++j)
-                text += ziffer(e + j);
-        }
-    }
+    if (r.e > n.p)
+        appendScientific(text, r, separatoren);
+    else
+        appendFixed(text, r, n, separatoren);
     text += n.suffix;
     return text;
 }
