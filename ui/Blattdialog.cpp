@@ -44,10 +44,10 @@ QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt)
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString pfad = dialog.selectedFiles().constFirst();
+    QString pfad = dialog.selectedFiles().constFirst();
     blatt.einbauort = einbauort->text().trimmed();
     schreibeSchleifenblatt(blatt, pfad);
     return pfad;
 }
 
-} // namespace tarvel
+}  // namespace tarvel

@@ -18,4 +18,4 @@ namespace tarvel {
 // nothing when the user cancelled.
 QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt);
 
-} // namespace tarvel
+}  // namespace tarvel

@@ -105,7 +105,7 @@ private:
     QPointer<FeldrechnungFenster> m_fenster;
 };
 
-} // namespace
+}  // namespace
 
 FeldrechnungFenster::FeldrechnungFenster(QWidget& spulenfenster, std::function<Schleifenfelder()> felder,
                                          const QList<QLineEdit*>& eingaben)
@@ -253,4 +253,4 @@ void schliesseFeldrechnungAn(TRund& fenster)
         {fenster.SP_D, fenster.Edit_d, fenster.Quer, fenster.Edit_DD, fenster.Edit_N, fenster.Zuleitung});
 }
 
-} // namespace tarvel
+}  // namespace tarvel

@@ -39,11 +39,11 @@ public:
     // where the user chooses.
     void AlsPdfClick();
 
-    QLabel* Meldung;                // the field that does not read, instead of the values
-    QWidget* Werte;                 // the rows of values
-    QList<QLabel*> Bezeichnungen;   // a row's label
-    QList<QLabel*> Zahlen;          // a row's value
-    QLabel* Hinweise;               // the window's message and the field computation's
+    QLabel* Meldung;               // the field that does not read, instead of the values
+    QWidget* Werte;                // the rows of values
+    QList<QLabel*> Bezeichnungen;  // a row's label
+    QList<QLabel*> Zahlen;         // a row's value
+    QLabel* Hinweise;              // the window's message and the field computation's
     QLabel* Warnungen;
     QLabel* Geometrie;
     QPushButton* AlsPdf;
@@ -63,4 +63,4 @@ private:
 void schliesseFeldrechnungAn(TRechteck& fenster);
 void schliesseFeldrechnungAn(TRund& fenster);
 
-} // namespace tarvel
+}  // namespace tarvel

@@ -12,8 +12,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace tarvel {
 
@@ -37,7 +39,10 @@ const QStringList Ergebnisschluessel = {
 
 namespace {
 
-enum Exit { Gerechnet = 0, MitMeldung = 1 };
+enum Exit {
+    Gerechnet = 0,
+    MitMeldung = 1
+};
 
 std::u16string_view utf16(const QString& text)
 {
@@ -142,7 +147,7 @@ QString csvWert(const QJsonValue& wert)
         return wert.toString();
     case QJsonValue::Array: {
         QStringList teile;
-        for (const QJsonValue& teil : wert.toArray())
+        for (const auto& teil : wert.toArray())
             teile << teil.toString();
         return teile.join(QStringLiteral("; "));
     }
@@ -158,51 +163,75 @@ struct CsvDatensatz {
 
 // RFC 4180: fields split at commas; a field in double quotes may hold
 // commas, line breaks and doubled quotes. Blank lines are no records.
-QList<CsvDatensatz> leseCsv(const QString& text)
-{
-    QList<CsvDatensatz> datensaetze;
-    CsvDatensatz datensatz{1, {}};
-    QString feld;
-    bool inAnfuehrung = false;
-    int zeile = 1;
-    auto zeileEnde = [&] {
-        datensatz.felder << feld;
-        feld.clear();
-        if (datensatz.felder.size() > 1 || !datensatz.felder.first().isEmpty())
-            datensaetze << datensatz;
-        datensatz = {zeile + 1, {}};
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (inAnfuehrung) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                feld += u'"';
+class CsvLeser {
+public:
+    QList<CsvDatensatz> lies(const QString& text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar naechstes = i + 1 < text.size() ? text[i + 1] : QChar();
+            if (nimm(text[i], naechstes))
                 ++i;
-            } else if (c == u'"') {
-                inAnfuehrung = false;
-            } else {
-                if (c == u'\n')
-                    ++zeile;
-                feld += c;
-            }
-        } else if (c == u'"') {
-            inAnfuehrung = true;
-        } else if (c == u',') {
-            datensatz.felder << feld;
-            feld.clear();
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+        }
+        if (!m_feld.isEmpty() || !m_datensatz.felder.isEmpty())
             zeileEnde();
-            ++zeile;
-        } else {
-            feld += c;
+        return m_datensaetze;
+    }
+
+private:
+    // Takes one character; true when it took the next one with it.
+    bool nimm(QChar c, QChar naechstes)
+    {
+        if (m_inAnfuehrung)
+            return nimmAngefuehrt(c, naechstes);
+        switch (c.unicode()) {
+        case u'"':
+            m_inAnfuehrung = true;
+            return false;
+        case u',':
+            m_datensatz.felder << std::exchange(m_feld, {});
+            return false;
+        case u'\r':
+            zeileEnde();
+            return naechstes == u'\n';
+        case u'\n':
+            zeileEnde();
+            return false;
+        default:
+            m_feld += c;
+            return false;
         }
     }
-    if (!feld.isEmpty() || !datensatz.felder.isEmpty())
-        zeileEnde();
-    return datensaetze;
-}
+
+    bool nimmAngefuehrt(QChar c, QChar naechstes)
+    {
+        if (c == u'"' && naechstes == u'"') {
+            m_feld += c;
+            return true;
+        }
+        if (c == u'"') {
+            m_inAnfuehrung = false;
+            return false;
+        }
+        if (c == u'\n')
+            ++m_zeile;
+        m_feld += c;
+        return false;
+    }
+
+    void zeileEnde()
+    {
+        m_datensatz.felder << std::exchange(m_feld, {});
+        if (m_datensatz.felder.size() > 1 || !m_datensatz.felder.first().isEmpty())
+            m_datensaetze << m_datensatz;
+        m_datensatz = {++m_zeile, {}};
+    }
+
+    QList<CsvDatensatz> m_datensaetze;
+    int m_zeile = 1;
+    CsvDatensatz m_datensatz{1, {}};
+    QString m_feld;
+    bool m_inAnfuehrung = false;
+};
 
 // One loop of a table: its fields, or why the row is no loop.
 std::variant<Schleifenfelder, QString> tabellenSchleife(const CsvDatensatz& datensatz)
@@ -236,7 +265,7 @@ std::variant<Schleifenfelder, QString> tabellenSchleife(const CsvDatensatz& date
     return felder;
 }
 
-} // namespace
+}  // namespace
 
 Rechenoptionen::Rechenoptionen(QCommandLineParser& parser)
     : m_rechteck(QStringLiteral("rechteck"), {}, QStringLiteral("S1xS2")),
@@ -251,9 +280,14 @@ Rechenoptionen::Rechenoptionen(QCommandLineParser& parser)
       m_einbauort(QStringLiteral("einbauort"), {}, QStringLiteral("text")),
       m_tabelle(QStringLiteral("tabelle"), {}, QStringLiteral("datei"))
 {
-    for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
-                                             &m_windungen, &m_json, &m_pdf, &m_einbauort, &m_tabelle})
+    for (const QCommandLineOption* option : alle())
         parser.addOption(*option);
+}
+
+std::array<const QCommandLineOption*, 11> Rechenoptionen::alle() const
+{
+    return {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
+            &m_windungen, &m_json, &m_pdf, &m_einbauort, &m_tabelle};
 }
 
 QStringList Rechenoptionen::ohneWert() const
@@ -263,62 +297,73 @@ QStringList Rechenoptionen::ohneWert() const
 
 bool Rechenoptionen::gesetzt(const QCommandLineParser& parser) const
 {
-    for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
-                                             &m_windungen, &m_json, &m_pdf, &m_einbauort, &m_tabelle})
-        if (parser.isSet(*option))
-            return true;
-    return false;
+    return std::ranges::any_of(alle(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
 }
 
-std::variant<Schleifenfelder, Aufruffehler> Rechenoptionen::schleife(const QCommandLineParser& parser,
-                                                                       const QStringList& arguments) const
+std::optional<Aufruffehler> Rechenoptionen::widerspruch(const QCommandLineParser& parser,
+                                                        const QStringList& arguments) const
 {
     auto name = [&](const QCommandLineOption& option) { return asTyped(option.names().first(), arguments); };
-    auto falsch = [&](const QCommandLineOption& option, const QString& grund) {
-        return Aufruffehler{QStringLiteral("Wert der Option %1: %2").arg(name(option), grund)};
-    };
     auto schliessenSichAus = [&](const QCommandLineOption& a, const QCommandLineOption& b) {
         return Aufruffehler{QStringLiteral("die Optionen %1 und %2 schließen sich aus").arg(name(a), name(b))};
     };
-
     if (parser.isSet(m_rechteck) && parser.isSet(m_rund))
         return schliessenSichAus(m_rechteck, m_rund);
     if (parser.isSet(m_querschnitt) && parser.isSet(m_draht))
         return schliessenSichAus(m_querschnitt, m_draht);
     if (!parser.isSet(m_rechteck) && !parser.isSet(m_rund)) {
-        for (const QCommandLineOption* option : {&m_querschnitt, &m_draht, &m_abstand, &m_zuleitung, &m_windungen,
-                                                 &m_json, &m_pdf, &m_einbauort})
+        for (const QCommandLineOption* option : alle())
             if (parser.isSet(*option))
                 return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(*option))};
     }
     if (parser.isSet(m_einbauort) && !parser.isSet(m_pdf))
         return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --pdf").arg(name(m_einbauort))};
+    return std::nullopt;
+}
 
-    const bool rechteck = parser.isSet(m_rechteck);
-    Schleifenfelder felder =
-        Schleifenfelder::mitVorgaben(rechteck ? Schleifenform::Rechteck : Schleifenform::Rund, PunktUndKomma);
-    if (rechteck) {
+std::optional<Aufruffehler> Rechenoptionen::keineZahlen(const QCommandLineParser& parser,
+                                                        const QStringList& arguments) const
+{
+    auto falsch = [&](const QCommandLineOption& option, const QString& grund) {
+        return Aufruffehler{
+            QStringLiteral("Wert der Option %1: %2").arg(asTyped(option.names().first(), arguments), grund)};
+    };
+    if (parser.isSet(m_rechteck)) {
         const QStringList seiten = parser.value(m_rechteck).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
         if (seiten.size() != 2)
             return falsch(m_rechteck, QStringLiteral("'%1' hat nicht die Form S1xS2").arg(parser.value(m_rechteck)));
         for (const QString& seite : seiten)
             if (const auto fehler = keineZahl(seite))
                 return falsch(m_rechteck, *fehler);
-        felder.S1 = seiten[0];
-        felder.S2 = seiten[1];
-    } else {
-        if (const auto fehler = keineZahl(parser.value(m_rund)))
-            return falsch(m_rund, *fehler);
-        felder.D = parser.value(m_rund);
     }
-    for (const QCommandLineOption* option : {&m_querschnitt, &m_draht, &m_abstand, &m_zuleitung})
+    for (const QCommandLineOption* option : {&m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung})
         if (parser.isSet(*option))
             if (const auto fehler = keineZahl(parser.value(*option)))
                 return falsch(*option, *fehler);
     if (parser.isSet(m_windungen))
         if (const auto fehler = keineGanzzahl(parser.value(m_windungen)))
             return falsch(m_windungen, *fehler);
+    return std::nullopt;
+}
 
+std::variant<Schleifenfelder, Aufruffehler> Rechenoptionen::schleife(const QCommandLineParser& parser,
+                                                                     const QStringList& arguments) const
+{
+    if (auto fehler = widerspruch(parser, arguments))
+        return *std::move(fehler);
+    if (auto fehler = keineZahlen(parser, arguments))
+        return *std::move(fehler);
+
+    const bool rechteck = parser.isSet(m_rechteck);
+    Schleifenfelder felder =
+        Schleifenfelder::mitVorgaben(rechteck ? Schleifenform::Rechteck : Schleifenform::Rund, PunktUndKomma);
+    if (rechteck) {
+        const QStringList seiten = parser.value(m_rechteck).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        felder.S1 = seiten[0];
+        felder.S2 = seiten[1];
+    } else {
+        felder.D = parser.value(m_rund);
+    }
     if (parser.isSet(m_querschnitt))
         setzeQuerschnitt(felder, parser.value(m_querschnitt));
     if (parser.isSet(m_draht))
@@ -333,21 +378,19 @@ std::variant<Schleifenfelder, Aufruffehler> Rechenoptionen::schleife(const QComm
 }
 
 std::variant<Aufruf, Aufruffehler> Rechenoptionen::rechne(const QCommandLineParser& parser,
-                                                            const QStringList& arguments) const
+                                                          const QStringList& arguments) const
 {
-    for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
-                                             &m_windungen, &m_pdf, &m_einbauort, &m_tabelle})
+    for (const QCommandLineOption* option : alle())
         if (parser.values(*option).size() > 1)
             return Aufruffehler{QStringLiteral("die Option %1 ist mehrfach angegeben")
-                                      .arg(asTyped(option->names().first(), arguments))};
+                                    .arg(asTyped(option->names().first(), arguments))};
 
     if (parser.isSet(m_tabelle)) {
-        for (const QCommandLineOption* option : {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand,
-                                                 &m_zuleitung, &m_windungen, &m_json, &m_pdf, &m_einbauort})
-            if (parser.isSet(*option))
+        for (const QCommandLineOption* option : alle())
+            if (option != &m_tabelle && parser.isSet(*option))
                 return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2")
-                                          .arg(asTyped(option->names().first(), arguments),
-                                               asTyped(m_tabelle.names().first(), arguments))};
+                                        .arg(asTyped(option->names().first(), arguments),
+                                             asTyped(m_tabelle.names().first(), arguments))};
         return tabelle(parser.value(m_tabelle));
     }
 
@@ -382,7 +425,7 @@ std::variant<Aufruf, Aufruffehler> Rechenoptionen::tabelle(const QString& datei)
     QString inhalt = QString::fromUtf8(csv.readAll());
     if (inhalt.startsWith(QChar(0xFEFF)))  // the byte order mark some spreadsheets write
         inhalt.remove(0, 1);
-    QList<CsvDatensatz> datensaetze = leseCsv(inhalt);
+    QList<CsvDatensatz> datensaetze = CsvLeser().lies(inhalt);
     QStringList kopf = datensaetze.isEmpty() ? QStringList() : datensaetze.takeFirst().felder;
     for (QString& spalte : kopf)
         spalte = spalte.trimmed();
@@ -422,11 +465,21 @@ QJsonObject alsJson(const Schleifenfelder& felder, const Schleifenergebnis& e)
         warnungen.append(warnung);
     const QString meldung = e.lesefehler ? e.lesefehler->text() : e.meldung;
     const QJsonValue werte[] = {
-        formName(felder.form),   anzahl(e.windungen),        zahl(e.formel_uH),
-        zahl(e.exakt_uH),        zahl(e.abweichung_prozent), anzahl(e.windungenFormel),
-        anzahl(e.windungenExakt), zahl(e.widerstandSpule),   zahl(e.widerstandGesamt),
-        zahl(e.zuleitung_uH),    zahl(e.detektor_uH),        zahl(e.schleifenanteil_prozent),
-        warnungen,               text(meldung),              text(e.feldMeldung),
+        formName(felder.form),
+        anzahl(e.windungen),
+        zahl(e.formel_uH),
+        zahl(e.exakt_uH),
+        zahl(e.abweichung_prozent),
+        anzahl(e.windungenFormel),
+        anzahl(e.windungenExakt),
+        zahl(e.widerstandSpule),
+        zahl(e.widerstandGesamt),
+        zahl(e.zuleitung_uH),
+        zahl(e.detektor_uH),
+        zahl(e.schleifenanteil_prozent),
+        warnungen,
+        text(meldung),
+        text(e.feldMeldung),
     };
     static_assert(std::size(werte) == 15);
     QJsonObject json;
@@ -463,7 +516,9 @@ QString schreibeBlattOhneFenster(const Blattauftrag& auftrag)
     // platform gives one without any display.
     std::optional<QGuiApplication> anwendung;
     int argc = 3;
-    char programm[] = "tarvel", platform[] = "-platform", offscreen[] = "offscreen";
+    char programm[] = "tarvel";
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
     char* argv[] = {programm, platform, offscreen, nullptr};
     if (!QCoreApplication::instance())
         anwendung.emplace(argc, argv);
@@ -475,4 +530,4 @@ QString schreibeBlattOhneFenster(const Blattauftrag& auftrag)
     }
 }
 
-} // namespace tarvel
+}  // namespace tarvel

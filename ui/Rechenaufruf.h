@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <variant>
 
 class QCommandLineParser;
@@ -27,8 +29,8 @@ inline constexpr Separatoren PunktUndKomma{u'.', u','};
 // The header a table must have, and of the results the keys of the JSON
 // object, which are also the columns of a table's results.
 inline const QStringList Tabellenkopf = {QStringLiteral("form"), QStringLiteral("S1"), QStringLiteral("S2"),
-                                         QStringLiteral("D"),    QStringLiteral("F"),  QStringLiteral("S"),
-                                         QStringLiteral("n"),    QStringLiteral("zuleitung")};
+                                         QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("S"),
+                                         QStringLiteral("n"), QStringLiteral("zuleitung")};
 extern const QStringList Ergebnisschluessel;
 
 // A call that cannot be carried out: the reason, for the help's heading.
@@ -48,8 +50,13 @@ public:
     std::variant<Aufruf, Aufruffehler> rechne(const QCommandLineParser& parser, const QStringList& arguments) const;
 
 private:
+    std::array<const QCommandLineOption*, 11> alle() const;
+    // Options that do not go together, or go only with another.
+    std::optional<Aufruffehler> widerspruch(const QCommandLineParser& parser, const QStringList& arguments) const;
+    // A value that is no number, named by its option.
+    std::optional<Aufruffehler> keineZahlen(const QCommandLineParser& parser, const QStringList& arguments) const;
     std::variant<Schleifenfelder, Aufruffehler> schleife(const QCommandLineParser& parser,
-                                                            const QStringList& arguments) const;
+                                                         const QStringList& arguments) const;
     std::variant<Aufruf, Aufruffehler> tabelle(const QString& datei) const;
 
     QCommandLineOption m_rechteck, m_rund, m_querschnitt, m_draht, m_abstand, m_zuleitung, m_windungen;
@@ -66,4 +73,4 @@ QString alsText(const Schleifenfelder& felder, const Schleifenergebnis& ergebnis
 // message as the window would show it, or nothing.
 QString schreibeBlattOhneFenster(const Blattauftrag& auftrag);
 
-} // namespace tarvel
+}  // namespace tarvel

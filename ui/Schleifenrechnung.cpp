@@ -3,8 +3,8 @@
 
 #include "Daten.h"
 #include "Fehler.h"
-#include "Feldrechnung.h"
 #include "Fehlerbericht.h"
+#include "Feldrechnung.h"
 #include "Induktivitaet.h"
 #include "TarvelVersion.h"
 #include "Warnungen.h"
@@ -54,7 +54,8 @@ QString feldMeldungVon(FeldFehler fehler)
 // nothing more and gives 0.
 class Leser {
 public:
-    explicit Leser(Separatoren separatoren) : m_separatoren(separatoren) {}
+    explicit Leser(Separatoren separatoren)
+        : m_separatoren(separatoren) {}
 
     std::optional<Lesefehler> fehler;
 
@@ -120,6 +121,13 @@ bool rechteckig(const Schleifenfelder& felder)
     return felder.form == Schleifenform::Rechteck;
 }
 
+// The turns search of the window's formula, on the sizes in inches.
+Suchergebnis formelSuche(bool rechteck, const Schleifenergebnis::Masse& m)
+{
+    return rechteck ? WindungenSuchen(MmInZoll(m.S1), MmInZoll(m.S2), MmInZoll(m.d), MmInZoll(m.S))
+                    : WindungenSuchen(MmInZoll(m.D), MmInZoll(m.d), MmInZoll(m.S));
+}
+
 // The coil window's steps: the inductance for n, or the turns search; then
 // the resistances. A failure ends them where it happens, as in the window.
 void rechneWieDasFenster(const Schleifenfelder& felder, const Gelesen& gelesen, Separatoren separatoren,
@@ -143,9 +151,7 @@ void rechneWieDasFenster(const Schleifenfelder& felder, const Gelesen& gelesen, 
                 e.warnungen << WarnungInduktivitaet;
             e.induktivitaetText = qt(FormatInduktivitaet(*L, separatoren));
         } else {
-            const Suchergebnis suche = rechteck
-                                           ? WindungenSuchen(MmInZoll(m.S1), MmInZoll(m.S2), MmInZoll(m.d), MmInZoll(m.S))
-                                           : WindungenSuchen(MmInZoll(m.D), MmInZoll(m.d), MmInZoll(m.S));
+            const Suchergebnis suche = formelSuche(rechteck, m);
             switch (suche.ausgang) {
             case Suchausgang::TabellenFehler:
                 e.meldung = TabellenFehlerMeldung;
@@ -193,104 +199,135 @@ QString mitEinheit(const std::optional<double>& wert, const QString& einheit, Se
     return wert ? qt(FormatFestZwei(*wert, separatoren)) + u' ' + einheit : Fehlt;
 }
 
+// The first reason a value of the field computation is missing.
+void merke(Schleifenergebnis& e, const QString& grund)
+{
+    if (e.feldMeldung.isEmpty())
+        e.feldMeldung = grund;
+}
+
+// The exact inductance for the window's turns, and the formula's deviation from it.
+void rechneExakt(bool rechteck, const Gelesen& gelesen, Schleifenergebnis& e)
+{
+    if (!e.windungen)
+        return;
+    const auto& m = gelesen.masse;
+    const FeldWert exakt = rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, *e.windungen)
+                                    : FeldInduktivitaetRund(m.D, m.d, m.S, *e.windungen);
+    if (!exakt.ok()) {
+        merke(e, feldMeldungVon(*exakt.fehler));
+        return;
+    }
+    e.exakt_uH = exakt.wert;
+    if (e.formel_uH)
+        e.abweichung_prozent = (*e.formel_uH - exakt.wert) / exakt.wert * 100;
+}
+
+// The formula's turns search beside a given n; without n it was the
+// window's own. Returns whether it found no count up to 1000.
+bool sucheNachFormel(bool rechteck, const Gelesen& gelesen, Schleifenergebnis& e)
+{
+    if (!gelesen.n) {
+        e.windungenFormel = e.windungen;
+        return e.meldung == KeineWindungszahlMeldung;
+    }
+    // A reason the window gave already is not given twice.
+    auto scheitert = [&](const QString& grund) {
+        if (grund != e.meldung)
+            merke(e, grund);
+    };
+    try {
+        const Suchergebnis suche = formelSuche(rechteck, gelesen.masse);
+        if (suche.ausgang == Suchausgang::Gefunden)
+            e.windungenFormel = suche.windungen;
+        if (suche.ausgang == Suchausgang::TabellenFehler)
+            scheitert(TabellenFehlerMeldung);
+        return suche.ausgang == Suchausgang::KeineWindungszahl;
+    } catch (const Fehler& f) {
+        scheitert(meldungVon(f));
+        return false;
+    }
+}
+
+// Returns whether it found no count up to 1000.
+bool sucheExakt(bool rechteck, const Gelesen& gelesen, Schleifenergebnis& e)
+{
+    const auto& m = gelesen.masse;
+    const FeldSuchergebnis suche =
+        rechteck ? FeldWindungenSuchen(m.S1, m.S2, m.d, m.S) : FeldWindungenSuchen(m.D, m.d, m.S);
+    if (suche.ausgang == FeldSuchausgang::Gefunden)
+        e.windungenExakt = suche.windungen;
+    else if (suche.ausgang == FeldSuchausgang::Fehler)
+        merke(e, feldMeldungVon(suche.fehler));
+    return suche.ausgang == FeldSuchausgang::KeineWindungszahl;
+}
+
+// The lead's estimate, and loop plus lead as the detector sees them.
+void rechneDetektor(const Gelesen& gelesen, Schleifenergebnis& e)
+{
+    const FeldWert zuleitung = ZuleitungInduktivitaet(gelesen.masse.zuleitung);
+    if (!zuleitung.ok()) {
+        merke(e, feldMeldungVon(*zuleitung.fehler));
+        return;
+    }
+    e.zuleitung_uH = zuleitung.wert;
+    if (!e.exakt_uH)
+        return;
+    const auto detektor = AmDetektor(*e.exakt_uH, *e.zuleitung_uH);
+    if (!detektor.ok()) {
+        merke(e, feldMeldungVon(*detektor.fehler));
+        return;
+    }
+    e.detektor_uH = detektor.wert.detektor_uH;
+    e.schleifenanteil_prozent = detektor.wert.schleifenanteil;
+    if (!detektor.wert.verhaeltnisGenuegt)
+        e.warnungen << WarnungAnteil;
+}
+
+QString oderFehlt(const QString& text)
+{
+    return text.isEmpty() ? Fehlt : text;
+}
+
+QList<Schleifenblatt::Zeile> zeilenVon(const Schleifenergebnis& e, bool formelKeine, bool exaktKeine,
+                                       Separatoren separatoren)
+{
+    const QString uH = QStringLiteral("µH");
+    const QString prozent = QStringLiteral("%");
+    QString abweichung = mitEinheit(e.abweichung_prozent, prozent, separatoren);
+    // Signed both ways, unless it shows as zero.
+    if (e.abweichung_prozent && *e.abweichung_prozent > 0 && abweichung != mitEinheit(0.0, prozent, separatoren))
+        abweichung.prepend(u'+');
+    return {
+        {QStringLiteral("Induktivität nach Formel"), oderFehlt(e.induktivitaetText)},
+        {QStringLiteral("Exakte Induktivität"), mitEinheit(e.exakt_uH, uH, separatoren)},
+        {QStringLiteral("Abweichung der Formel"), abweichung},
+        {QStringLiteral("Windungen über 120 µH, Formel"), anzahlText(e.windungenFormel, formelKeine)},
+        {QStringLiteral("Windungen über 120 µH, exakt"), anzahlText(e.windungenExakt, exaktKeine)},
+        {QStringLiteral("Widerstand der Spule (Ω)"), oderFehlt(e.widerstandSpuleText)},
+        {QStringLiteral("Widerstand mit Zuleitung (Ω)"), oderFehlt(e.widerstandGesamtText)},
+        {QStringLiteral("Zuleitung, geschätzt (%1 µH/m)").arg(qt(FormatFestZwei(ZuleitungUhProMeter, separatoren))),
+         mitEinheit(e.zuleitung_uH, uH, separatoren)},
+        {QStringLiteral("Induktivität am Detektor"), mitEinheit(e.detektor_uH, uH, separatoren)},
+        {QStringLiteral("Anteil der Schleife"), mitEinheit(e.schleifenanteil_prozent, prozent, separatoren)},
+    };
+}
+
 // The field computation for the window's turns, both turns searches, the
 // lead and what the detector sees; fills the rows.
 void rechneFeld(const Schleifenfelder& felder, const Gelesen& gelesen, Separatoren separatoren, Schleifenergebnis& e)
 {
-    const auto& m = gelesen.masse;
     const bool rechteck = rechteckig(felder);
-    auto scheitert = [&](const QString& grund) {
-        if (e.feldMeldung.isEmpty())
-            e.feldMeldung = grund;
-    };
-
-    if (e.windungen) {
-        const FeldWert exakt = rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, *e.windungen)
-                                        : FeldInduktivitaetRund(m.D, m.d, m.S, *e.windungen);
-        if (exakt.ok()) {
-            e.exakt_uH = exakt.wert;
-            if (e.formel_uH)
-                e.abweichung_prozent = (*e.formel_uH - exakt.wert) / exakt.wert * 100;
-        } else {
-            scheitert(feldMeldungVon(*exakt.fehler));
-        }
-    }
-
-    // The formula's search is the window's own when it gave the turns.
-    bool formelKeine = false;
-    if (!gelesen.n) {
-        e.windungenFormel = e.windungen;
-        formelKeine = e.meldung == KeineWindungszahlMeldung;
-    } else {
-        // A reason the window gave already is not given twice.
-        auto scheitertSonst = [&](const QString& grund) {
-            if (grund != e.meldung)
-                scheitert(grund);
-        };
-        try {
-            const Suchergebnis suche = rechteck
-                                           ? WindungenSuchen(MmInZoll(m.S1), MmInZoll(m.S2), MmInZoll(m.d), MmInZoll(m.S))
-                                           : WindungenSuchen(MmInZoll(m.D), MmInZoll(m.d), MmInZoll(m.S));
-            if (suche.ausgang == Suchausgang::Gefunden)
-                e.windungenFormel = suche.windungen;
-            formelKeine = suche.ausgang == Suchausgang::KeineWindungszahl;
-            if (suche.ausgang == Suchausgang::TabellenFehler)
-                scheitertSonst(TabellenFehlerMeldung);
-        } catch (const Fehler& f) {
-            scheitertSonst(meldungVon(f));
-        }
-    }
-
-    const FeldSuchergebnis exakteSuche =
-        rechteck ? FeldWindungenSuchen(m.S1, m.S2, m.d, m.S) : FeldWindungenSuchen(m.D, m.d, m.S);
-    if (exakteSuche.ausgang == FeldSuchausgang::Gefunden)
-        e.windungenExakt = exakteSuche.windungen;
-    else if (exakteSuche.ausgang == FeldSuchausgang::Fehler)
-        scheitert(feldMeldungVon(exakteSuche.fehler));
-
-    const FeldWert zuleitung = ZuleitungInduktivitaet(m.zuleitung);
-    if (zuleitung.ok())
-        e.zuleitung_uH = zuleitung.wert;
-    else
-        scheitert(feldMeldungVon(*zuleitung.fehler));
-
-    if (e.exakt_uH && e.zuleitung_uH) {
-        const auto detektor = AmDetektor(*e.exakt_uH, *e.zuleitung_uH);
-        if (detektor.ok()) {
-            e.detektor_uH = detektor.wert.detektor_uH;
-            e.schleifenanteil_prozent = detektor.wert.schleifenanteil;
-            if (!detektor.wert.verhaeltnisGenuegt)
-                e.warnungen << WarnungAnteil;
-        } else {
-            scheitert(feldMeldungVon(*detektor.fehler));
-        }
-    }
-
-    QString abweichung = mitEinheit(e.abweichung_prozent, QStringLiteral("%"), separatoren);
-    if (e.abweichung_prozent && *e.abweichung_prozent > 0 && abweichung != mitEinheit(0.0, QStringLiteral("%"), separatoren))
-        abweichung.prepend(u'+');
-    const QString uH = QStringLiteral("µH");
-    e.zeilen = {
-        {QStringLiteral("Induktivität nach Formel"), e.induktivitaetText.isEmpty() ? Fehlt : e.induktivitaetText},
-        {QStringLiteral("Exakte Induktivität"), mitEinheit(e.exakt_uH, uH, separatoren)},
-        {QStringLiteral("Abweichung der Formel"), abweichung},
-        {QStringLiteral("Windungen über 120 µH, Formel"), anzahlText(e.windungenFormel, formelKeine)},
-        {QStringLiteral("Windungen über 120 µH, exakt"),
-         anzahlText(e.windungenExakt, exakteSuche.ausgang == FeldSuchausgang::KeineWindungszahl)},
-        {QStringLiteral("Widerstand der Spule (Ω)"), e.widerstandSpuleText.isEmpty() ? Fehlt : e.widerstandSpuleText},
-        {QStringLiteral("Widerstand mit Zuleitung (Ω)"),
-         e.widerstandGesamtText.isEmpty() ? Fehlt : e.widerstandGesamtText},
-        {QStringLiteral("Zuleitung, geschätzt (%1 µH/m)")
-             .arg(qt(FormatFestZwei(ZuleitungUhProMeter, separatoren))),
-         mitEinheit(e.zuleitung_uH, uH, separatoren)},
-        {QStringLiteral("Induktivität am Detektor"), mitEinheit(e.detektor_uH, uH, separatoren)},
-        {QStringLiteral("Anteil der Schleife"), mitEinheit(e.schleifenanteil_prozent, QStringLiteral("%"), separatoren)},
-    };
+    rechneExakt(rechteck, gelesen, e);
+    const bool formelKeine = sucheNachFormel(rechteck, gelesen, e);
+    const bool exaktKeine = sucheExakt(rechteck, gelesen, e);
+    rechneDetektor(gelesen, e);
+    e.zeilen = zeilenVon(e, formelKeine, exaktKeine, separatoren);
 }
 
 QString geometrieText(const Schleifenfelder& felder, const Schleifenergebnis& e)
 {
-    const QString windungen = !e.windungen ? QStringLiteral("n Windungen")
+    const QString windungen = !e.windungen        ? QStringLiteral("n Windungen")
                               : *e.windungen == 1 ? QStringLiteral("1 Windung")
                                                   : qt(FormatGanzzahl(*e.windungen, {})) + QStringLiteral(" Windungen");
     const QString form = rechteckig(felder) ? QStringLiteral("Rechteck") : QStringLiteral("Kreis");
@@ -307,7 +344,7 @@ QString windungenText(const Schleifenfelder& felder, const Schleifenergebnis& er
     return ergebnis.windungen ? qt(FormatGanzzahl(*ergebnis.windungen, {})) : Fehlt;
 }
 
-} // namespace
+}  // namespace
 
 Feldangabe angabe(Schleifenfeld feld)
 {
@@ -445,4 +482,4 @@ Schleifenblatt schleifenblattFuer(const Schleifenfelder& felder, const Schleifen
     return blatt;
 }
 
-} // namespace tarvel
+}  // namespace tarvel

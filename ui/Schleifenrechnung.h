@@ -22,10 +22,22 @@
 
 namespace tarvel {
 
-enum class Schleifenform { Rechteck, Rund };
+enum class Schleifenform {
+    Rechteck,
+    Rund
+};
 
 // The inputs, in the order the buttons read them.
-enum class Schleifenfeld { S1, S2, D, d, F, S, n, Zuleitung };
+enum class Schleifenfeld {
+    S1,
+    S2,
+    D,
+    d,
+    F,
+    S,
+    n,
+    Zuleitung
+};
 
 // How the coil windows label a field.
 struct Feldangabe {
@@ -115,4 +127,4 @@ QList<Schleifenblatt::Zeile> eingabeZeilen(const Schleifenfelder& felder, const 
 Schleifenblatt schleifenblattFuer(const Schleifenfelder& felder, const Schleifenergebnis& ergebnis,
                                   const QDateTime& zeitpunkt);
 
-} // namespace tarvel
+}  // namespace tarvel

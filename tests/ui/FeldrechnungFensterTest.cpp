@@ -49,7 +49,7 @@ bool showsValues(const FeldrechnungFenster& f)
     return f.Werte->isVisible() && f.Meldung->isHidden();
 }
 
-} // namespace
+}  // namespace
 
 class FeldrechnungFensterTest : public QObject {
     Q_OBJECT
@@ -260,11 +260,16 @@ private slots:
     {
         Programm programm;
         const std::pair<QLineEdit*, Schleifenfeld> felder[] = {
-            {Rechteck->Edit_S1, Schleifenfeld::S1}, {Rechteck->Edit_S2, Schleifenfeld::S2},
-            {Rechteck->Edit_d, Schleifenfeld::d},   {Rechteck->Quer, Schleifenfeld::F},
-            {Rechteck->Edit_DD, Schleifenfeld::S},  {Rechteck->Edit_N, Schleifenfeld::n},
-            {Rechteck->Zuleitung, Schleifenfeld::Zuleitung}, {Rund->SP_D, Schleifenfeld::D},
-            {Rund->Edit_d, Schleifenfeld::d},       {Rund->Edit_DD, Schleifenfeld::S},
+            {Rechteck->Edit_S1, Schleifenfeld::S1},
+            {Rechteck->Edit_S2, Schleifenfeld::S2},
+            {Rechteck->Edit_d, Schleifenfeld::d},
+            {Rechteck->Quer, Schleifenfeld::F},
+            {Rechteck->Edit_DD, Schleifenfeld::S},
+            {Rechteck->Edit_N, Schleifenfeld::n},
+            {Rechteck->Zuleitung, Schleifenfeld::Zuleitung},
+            {Rund->SP_D, Schleifenfeld::D},
+            {Rund->Edit_d, Schleifenfeld::d},
+            {Rund->Edit_DD, Schleifenfeld::S},
         };
         for (const auto& [feld, angabeFuer] : felder)
             QCOMPARE(feld->accessibleName(), angabe(angabeFuer).beschreibung);

@@ -75,14 +75,22 @@ bool near(double a, double b, double toleranz)
 }
 
 const QStringList JsonSchluessel = {
-    QStringLiteral("form"),         QStringLiteral("windungen"),          QStringLiteral("formel_uH"),
-    QStringLiteral("exakt_uH"),     QStringLiteral("abweichung_prozent"), QStringLiteral("windungen_exakt"),
-    QStringLiteral("widerstand_spule_ohm"), QStringLiteral("widerstand_gesamt_ohm"), QStringLiteral("zuleitung_uH"),
-    QStringLiteral("detektor_uH"),  QStringLiteral("schleifenanteil_prozent"), QStringLiteral("warnungen"),
+    QStringLiteral("form"),
+    QStringLiteral("windungen"),
+    QStringLiteral("formel_uH"),
+    QStringLiteral("exakt_uH"),
+    QStringLiteral("abweichung_prozent"),
+    QStringLiteral("windungen_exakt"),
+    QStringLiteral("widerstand_spule_ohm"),
+    QStringLiteral("widerstand_gesamt_ohm"),
+    QStringLiteral("zuleitung_uH"),
+    QStringLiteral("detektor_uH"),
+    QStringLiteral("schleifenanteil_prozent"),
+    QStringLiteral("warnungen"),
     QStringLiteral("meldung"),
 };
 
-} // namespace
+}  // namespace
 
 class RechenaufrufTest : public QObject {
     Q_OBJECT

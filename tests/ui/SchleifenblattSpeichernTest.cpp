@@ -82,7 +82,8 @@ void enthaelt(const QString& text, const QStringList& stuecke)
 // was not taken) is cancelled.
 class SaveDialogUser : public QObject {
 public:
-    SaveDialogUser(QString pfad, QString einbauort) : m_pfad(std::move(pfad)), m_einbauort(std::move(einbauort))
+    SaveDialogUser(QString pfad, QString einbauort)
+        : m_pfad(std::move(pfad)), m_einbauort(std::move(einbauort))
     {
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
@@ -125,7 +126,8 @@ private:
 // Answers the question before a file is replaced.
 class ReplaceQuestionUser : public QObject {
 public:
-    explicit ReplaceQuestionUser(QMessageBox::StandardButton antwort) : m_antwort(antwort)
+    explicit ReplaceQuestionUser(QMessageBox::StandardButton antwort)
+        : m_antwort(antwort)
     {
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -145,7 +147,7 @@ private:
     QTimer m_timer;
 };
 
-} // namespace
+}  // namespace
 
 class SchleifenblattSpeichernTest : public QObject {
     Q_OBJECT
@@ -232,7 +234,7 @@ private slots:
     void commandLineRefusesOrFailsWithoutAFile_data()
     {
         QTest::addColumn<QStringList>("argumente");
-        QTest::addColumn<QString>("ziel");  // below the test's folder
+        QTest::addColumn<QString>("ziel");     // below the test's folder
         QTest::addColumn<QString>("meldung");  // %1: the file
         QTest::newRow("table error") << QStringList{QStringLiteral("--rechteck"), QStringLiteral("1000x2000"),
                                                     QStringLiteral("--windungen"), QStringLiteral("1001")}

@@ -70,7 +70,7 @@ const QString WarnungAnteil = QStringLiteral(
     "Die Schleife hat weniger als zwei Drittel der Induktivität am Detektor (Schleife zu Zuleitung unter 2 : 1): "
     "der Detektor wird unempfindlich.");
 
-} // namespace
+}  // namespace
 
 class SchleifenrechnungTest : public QObject {
     Q_OBJECT
@@ -85,29 +85,19 @@ private slots:
 
         QTest::newRow("rectangle, 3 turns: below 120 µH, resistance copied")
             << rechteck("1000", "2000", QStringLiteral("3")) << Punkt
-            << Werte{{Formel, QStringLiteral("67.0uH")}, {Exakt, QStringLiteral("67.02 µH")},
-                     {Abweichung, QStringLiteral("-0.02 %")}, {WindungenFormel, QStringLiteral("5")},
-                     {WindungenExakt, QStringLiteral("5")}, {Spule, QStringLiteral("0.643")},
-                     {Gesamt, QStringLiteral("0.643")}, {Zuleitung, QStringLiteral("0.00 µH")},
-                     {Anteil, QStringLiteral("100.00 %")}}
+            << Werte{{Formel, QStringLiteral("67.0uH")}, {Exakt, QStringLiteral("67.02 µH")}, {Abweichung, QStringLiteral("-0.02 %")}, {WindungenFormel, QStringLiteral("5")}, {WindungenExakt, QStringLiteral("5")}, {Spule, QStringLiteral("0.643")}, {Gesamt, QStringLiteral("0.643")}, {Zuleitung, QStringLiteral("0.00 µH")}, {Anteil, QStringLiteral("100.00 %")}}
             << QStringList{WarnungL};
         QTest::newRow("rectangle, turns searched, 100 m lead")
             << rechteck("1000", "2000", std::nullopt, "100") << Punkt
-            << Werte{{Formel, QStringLiteral("169.7uH")}, {Exakt, QStringLiteral("169.78 µH")},
-                     {Spule, QStringLiteral("1.071")}, {Gesamt, QStringLiteral("8.214")},
-                     {Zuleitung, QStringLiteral("66.00 µH")}, {Detektor, QStringLiteral("235.78 µH")},
-                     {Anteil, QStringLiteral("72.01 %")}}
+            << Werte{{Formel, QStringLiteral("169.7uH")}, {Exakt, QStringLiteral("169.78 µH")}, {Spule, QStringLiteral("1.071")}, {Gesamt, QStringLiteral("8.214")}, {Zuleitung, QStringLiteral("66.00 µH")}, {Detektor, QStringLiteral("235.78 µH")}, {Anteil, QStringLiteral("72.01 %")}}
             << QStringList{};
         QTest::newRow("rectangle, 200 m lead: too resistive, and the loop under 2 : 1")
             << rechteck("1000", "2000", std::nullopt, "200") << Punkt
-            << Werte{{Gesamt, QStringLiteral("15.357")}, {Detektor, QStringLiteral("301.78 µH")},
-                     {Anteil, QStringLiteral("56.26 %")}}
+            << Werte{{Gesamt, QStringLiteral("15.357")}, {Detektor, QStringLiteral("301.78 µH")}, {Anteil, QStringLiteral("56.26 %")}}
             << QStringList{WarnungR, WarnungAnteil};
         QTest::newRow("round, 3 turns: the formula's count differs from the exact one")
             << rund("1000", QStringLiteral("3")) << Punkt
-            << Werte{{Formel, QStringLiteral("29.3uH")}, {Abweichung, QStringLiteral("-14.56 %")},
-                     {WindungenFormel, QStringLiteral("7")}, {WindungenExakt, QStringLiteral("6")},
-                     {Spule, QStringLiteral("0.337")}}
+            << Werte{{Formel, QStringLiteral("29.3uH")}, {Abweichung, QStringLiteral("-14.56 %")}, {WindungenFormel, QStringLiteral("7")}, {WindungenExakt, QStringLiteral("6")}, {Spule, QStringLiteral("0.337")}}
             << QStringList{WarnungL};
         QTest::newRow("round, turns searched") << rund("1000", std::nullopt) << Punkt
                                                << Werte{{Formel, QStringLiteral("159.7uH")},
@@ -118,11 +108,7 @@ private slots:
             << QStringList{};
         QTest::newRow("decimal comma: every value, the label of the lead too")
             << rechteck("1000", "2000", QStringLiteral("3"), "100", Komma) << Komma
-            << Werte{{Formel, QStringLiteral("67,0uH")}, {Exakt, QStringLiteral("67,02 µH")},
-                     {Abweichung, QStringLiteral("-0,02 %")}, {Spule, QStringLiteral("0,643")},
-                     {Gesamt, QStringLiteral("7,786")},
-                     {QStringLiteral("Zuleitung, geschätzt (0,66 µH/m)"), QStringLiteral("66,00 µH")},
-                     {Anteil, QStringLiteral("50,38 %")}}
+            << Werte{{Formel, QStringLiteral("67,0uH")}, {Exakt, QStringLiteral("67,02 µH")}, {Abweichung, QStringLiteral("-0,02 %")}, {Spule, QStringLiteral("0,643")}, {Gesamt, QStringLiteral("7,786")}, {QStringLiteral("Zuleitung, geschätzt (0,66 µH/m)"), QStringLiteral("66,00 µH")}, {Anteil, QStringLiteral("50,38 %")}}
             << QStringList{WarnungL, WarnungAnteil};
     }
     void loopsGiveTheWindowsTextsAndTheFieldComputation()
@@ -145,7 +131,7 @@ private slots:
     void messagesAreTheWindowsAndTheFieldComputationsOwn_data()
     {
         QTest::addColumn<Schleifenfelder>("felder");
-        QTest::addColumn<QString>("meldung");       // the window's, as its box shows it
+        QTest::addColumn<QString>("meldung");  // the window's, as its box shows it
         QTest::addColumn<QString>("feldMeldung");
         QTest::addColumn<Werte>("werte");
 
@@ -153,8 +139,7 @@ private slots:
         QTest::newRow("turns outside table B: the search still answers")
             << rechteck("1000", "2000", QStringLiteral("1001")) << QStringLiteral("Tabellen Fehler: keine Berechnung")
             << QStringLiteral("Windungszahl außerhalb 1 … 1000")
-            << Werte{{Formel, fehlt}, {Spule, fehlt}, {Gesamt, fehlt}, {WindungenFormel, QStringLiteral("5")},
-                     {WindungenExakt, QStringLiteral("5")}};
+            << Werte{{Formel, fehlt}, {Spule, fehlt}, {Gesamt, fehlt}, {WindungenFormel, QStringLiteral("5")}, {WindungenExakt, QStringLiteral("5")}};
         QTest::newRow("spacing 0") << mit(rechteck("1000", "2000", QStringLiteral("3")), &Schleifenfelder::S, "0")
                                    << QStringLiteral("Gleitkommadivision durch Null.")
                                    << QStringLiteral("Maße müssen größer als 0 sein")
@@ -162,8 +147,7 @@ private slots:
         QTest::newRow("cross-section 0: the inductance stands, the resistance fails")
             << mit(rechteck("1000", "2000", QStringLiteral("3")), &Schleifenfelder::F, "0")
             << QStringLiteral("Gleitkommadivision durch Null.") << QString()
-            << Werte{{Formel, QStringLiteral("67.0uH")}, {Spule, fehlt}, {Gesamt, fehlt},
-                     {Detektor, QStringLiteral("67.02 µH")}};
+            << Werte{{Formel, QStringLiteral("67.0uH")}, {Spule, fehlt}, {Gesamt, fehlt}, {Detektor, QStringLiteral("67.02 µH")}};
         QTest::newRow("round wire thicker than its spacing")
             << mit(rund("1000", QStringLiteral("3")), &Schleifenfelder::d, "3")
             << QStringLiteral("Tabellen Fehler: keine Berechnung")
@@ -171,8 +155,7 @@ private slots:
             << Werte{{Formel, fehlt}, {WindungenExakt, fehlt}};
         QTest::newRow("small round loop: no count up to 1000")
             << rund("5", std::nullopt) << QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH") << QString()
-            << Werte{{Formel, fehlt}, {WindungenFormel, QStringLiteral("keine bis 1000")},
-                     {WindungenExakt, QStringLiteral("keine bis 1000")}};
+            << Werte{{Formel, fehlt}, {WindungenFormel, QStringLiteral("keine bis 1000")}, {WindungenExakt, QStringLiteral("keine bis 1000")}};
         QTest::newRow("negative lead: no lead for the window, refused by the estimate")
             << rechteck("1000", "2000", QStringLiteral("3"), "-5") << QString()
             << QStringLiteral("Die Zuleitung darf nicht negativ sein")
