@@ -167,9 +167,13 @@ void FeldrechnungFenster::aktualisiere()
     while (Zahlen.size() < e.zeilen.size()) {
         auto* bezeichnung = textLabel(Werte);
         auto* zahl = textLabel(Werte);
+        bezeichnung->setWordWrap(false);
         zahl->setWordWrap(false);
         zahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
         zeilen->addRow(bezeichnung, zahl);
+        // Made while the window is shown: visible now, not after the next event.
+        bezeichnung->show();
+        zahl->show();
         Bezeichnungen << bezeichnung;
         Zahlen << zahl;
     }

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace tarvel;
 
 namespace {
@@ -46,7 +48,8 @@ QString wert(const FeldrechnungFenster& f, const QString& bezeichnung)
 
 bool showsValues(const FeldrechnungFenster& f)
 {
-    return f.Werte->isVisible() && f.Meldung->isHidden();
+    return f.Werte->isVisible() && f.Meldung->isHidden() && !f.Zahlen.isEmpty() &&
+           std::ranges::all_of(f.Zahlen, [](const QLabel* zahl) { return zahl->isVisible(); });
 }
 
 }  // namespace
