@@ -40,42 +40,34 @@ void zeigeText(QLabel& label, const QString& text)
 }
 
 // Watches a coil window for the keys and the click that open the details
-// window or the sheet, and owns the details window once it is made.
+// window or the sheet, and owns the details window once it is made. Events
+// still come while the coil window and its display are being destroyed:
+// they are told apart by their QObject addresses, taken while both lived.
 class FeldrechnungAnschluss : public QObject {
 public:
     FeldrechnungAnschluss(CoilWindow& fenster, std::function<Schleifenfelder()> felder, QList<QLineEdit*> eingaben)
-        : QObject(&fenster), m_spulenfenster(fenster), m_felder(std::move(felder)), m_eingaben(std::move(eingaben))
+        : QObject(&fenster), m_spulenfenster(fenster), m_ergebnis(fenster.Ergebnis), m_fensterObjekt(&fenster),
+          m_ergebnisObjekt(fenster.Ergebnis), m_felder(std::move(felder)),
+          m_eingaben(std::move(eingaben))
     {
         m_spulenfenster.installEventFilter(this);
-        m_spulenfenster.Ergebnis->installEventFilter(this);
-        m_spulenfenster.Ergebnis->setToolTip(QStringLiteral("Klick oder F2: exakte Feldrechnung"));
-        m_spulenfenster.Ergebnis->setWhatsThis(
-            QStringLiteral("Ein Klick auf die Induktivität oder F2 zeigt die exakte Feldrechnung."));
+        m_ergebnis->installEventFilter(this);
+        m_ergebnis->setToolTip(QStringLiteral("Klick oder F2: exakte Feldrechnung"));
+        m_ergebnis->setWhatsThis(QStringLiteral("Ein Klick auf die Induktivität oder F2 zeigt die exakte Feldrechnung."));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_spulenfenster.Ergebnis && event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_ergebnisObjekt && event->type() == QEvent::MouseButtonRelease) {
             const auto* maus = static_cast<QMouseEvent*>(event);
             // The end of a drag that selected text is no click.
-            if (maus->button() == Qt::LeftButton && m_spulenfenster.Ergebnis->rect().contains(maus->position().toPoint()) &&
-                !m_spulenfenster.Ergebnis->hasSelectedText())
+            if (maus->button() == Qt::LeftButton && m_ergebnis->rect().contains(maus->position().toPoint()) &&
+                !m_ergebnis->hasSelectedText())
                 guarded([this] { oeffne(); });
-        } else if (watched == &m_spulenfenster && event->type() == QEvent::KeyPress) {
-            // Under an open message box the windows behind it wait.
-            const auto* taste = static_cast<QKeyEvent*>(event);
-            if (QApplication::activeModalWidget())
-                return false;
-            if (taste->key() == Qt::Key_F2 && taste->modifiers() == Qt::NoModifier) {
-                guarded([this] { oeffne(); });
-                return true;
-            }
-            if (taste->matches(QKeySequence::Print)) {
-                guarded([this] { fenster().AlsPdfClick(); });
-                return true;
-            }
-        } else if (watched == &m_spulenfenster && event->type() == QEvent::Hide && !event->spontaneous()) {
+        } else if (watched == m_fensterObjekt && event->type() == QEvent::KeyPress) {
+            return taste(*static_cast<QKeyEvent*>(event));
+        } else if (watched == m_fensterObjekt && event->type() == QEvent::Hide && !event->spontaneous()) {
             // "Back" hides the details with their window.
             if (m_fenster)
                 m_fenster->hide();
@@ -84,6 +76,22 @@ protected:
     }
 
 private:
+    bool taste(const QKeyEvent& taste)
+    {
+        // Under an open message box the windows behind it wait.
+        if (QApplication::activeModalWidget())
+            return false;
+        if (taste.key() == Qt::Key_F2 && taste.modifiers() == Qt::NoModifier) {
+            guarded([this] { oeffne(); });
+            return true;
+        }
+        if (taste.matches(QKeySequence::Print)) {
+            guarded([this] { fenster().AlsPdfClick(); });
+            return true;
+        }
+        return false;
+    }
+
     FeldrechnungFenster& fenster()
     {
         if (!m_fenster)
@@ -99,7 +107,10 @@ private:
         f.activateWindow();
     }
 
-    CoilWindow& m_spulenfenster;
+    QWidget& m_spulenfenster;
+    QLabel* m_ergebnis;
+    const QObject* m_fensterObjekt;
+    const QObject* m_ergebnisObjekt;
     std::function<Schleifenfelder()> m_felder;
     QList<QLineEdit*> m_eingaben;
     QPointer<FeldrechnungFenster> m_fenster;
