@@ -4,6 +4,7 @@
 // graphical desktop can be reached.
 
 #include "Kommandozeile.h"
+#include "ProgramRun.h"
 #include "TarvelVersion.h"
 
 #include <QProcess>
@@ -18,31 +19,6 @@ const QString Aufrufzeile = QStringLiteral("Aufruf: tarvel [Optionen]\n");
 const QString KeineOberflaeche =
     QStringLiteral("Tarvel braucht eine grafische Oberfläche (X11 oder Wayland), es ist keine erreichbar.\n");
 
-struct Result {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-// The program with nothing of this session's environment but PATH: no
-// display, no platform, no locale.
-Result run(const QStringList& arguments, const QStringList& extraEnvironment = {})
-{
-    QProcess tarvel;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    for (const QString& entry : extraEnvironment)
-        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    tarvel.setProcessEnvironment(environment);
-    tarvel.start(QStringLiteral(TARVEL_BINARY), arguments);
-    if (!tarvel.waitForFinished(20000)) {
-        tarvel.kill();
-        tarvel.waitForFinished();
-        return {-1, {}, QStringLiteral("did not end")};
-    }
-    return {tarvel.exitStatus() == QProcess::NormalExit ? tarvel.exitCode() : -2,
-            QString::fromUtf8(tarvel.readAllStandardOutput()), QString::fromUtf8(tarvel.readAllStandardError())};
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // the help.
 
 #include "Kommandozeile.h"
+#include "ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,31 +20,6 @@ using namespace tarvel;
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-// The program with nothing of this session's environment but PATH and the
-// entries given: no display, no platform.
-Result run(const QStringList& arguments, const QStringList& extraEnvironment = {})
-{
-    QProcess tarvel;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    for (const QString& entry : extraEnvironment)
-        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    tarvel.setProcessEnvironment(environment);
-    tarvel.start(QStringLiteral(TARVEL_BINARY), arguments);
-    if (!tarvel.waitForFinished(20000)) {
-        tarvel.kill();
-        tarvel.waitForFinished();
-        return {-1, {}, QStringLiteral("did not end")};
-    }
-    return {tarvel.exitStatus() == QProcess::NormalExit ? tarvel.exitCode() : -2,
-            QString::fromUtf8(tarvel.readAllStandardOutput()), QString::fromUtf8(tarvel.readAllStandardError())};
-}
 
 QStringList args(const char* zeile)
 {

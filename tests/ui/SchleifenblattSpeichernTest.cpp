@@ -4,6 +4,7 @@
 // failing without leaving a file.
 
 #include "Felder.h"
+#include "ProgramRun.h"
 #include "FeldrechnungFenster.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
@@ -51,15 +52,6 @@ QString text(const QString& pdf)
     return laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).out.simplified();
 }
 
-QStringList inhalt(const QString& ordner)
-{
-    QStringList namen;
-    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        namen << QDir(ordner).relativeFilePath(it.next());
-    namen.sort();
-    return namen;
-}
 
 // The program without a display; its runtime folder set, so Qt has nothing to say.
 Ausgabe programm(const QStringList& argumente, const QString& laufzeitordner)

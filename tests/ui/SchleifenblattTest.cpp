@@ -3,6 +3,7 @@
 // texts, its one A4 page, and the failures that leave no file behind.
 
 #include "Fehler.h"
+#include "ProgramRun.h"
 #include "Schleifenblatt.h"
 
 #include <QDir>
@@ -114,16 +115,6 @@ Ausgabe laufe(const QString& programm, const QStringList& argumente)
     return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput())};
 }
 
-// Every file and folder below `ordner`, relative to it.
-QStringList inhalt(const QString& ordner)
-{
-    QStringList namen;
-    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        namen << QDir(ordner).relativeFilePath(it.next());
-    namen.sort();
-    return namen;
-}
 
 void beideBeispiele()
 {
