@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Daten.h"
 
+#include "PictureScaling.h"
 #include "Schrift.h"
 
 #include <QMessageBox>
+#include <QResource>
+
+#include <cstring>
 
 namespace tarvel {
 
@@ -17,17 +21,31 @@ const PictureList* sharedPictures()
 const QImage& PictureList::bild(int index) const
 {
     QImage& bild = m_bilder.at(static_cast<std::size_t>(index));
-    if (bild.isNull()) {
-        // Stored with a palette of four colours: white becomes transparent
-        // by one palette entry, not pixel by pixel.
-        bild = QImage(QStringLiteral(":/spule%1.png").arg(index)).convertToFormat(QImage::Format_Indexed8);
-        QList<QRgb> farben = bild.colorTable();
-        for (QRgb& farbe : farben)
-            if (farbe == qRgb(255, 255, 255))
-                farbe = qRgba(0, 0, 0, 0);
-        bild.setColorTable(farben);
-    }
+    if (bild.isNull())
+        bild = withTransparentWhite(readPng(QStringLiteral(":/spule%1.png").arg(index)));
     return bild;
+}
+
+QImage PictureList::shown(int index, QSize groesse) const
+{
+    if (QImage fertig = prebuiltPicture(index, groesse); !fertig.isNull())
+        return fertig;
+    return stretched(bild(index), groesse);
+}
+
+QImage prebuiltPicture(int index, QSize groesse)
+{
+    const QResource datei(QStringLiteral(":/shown/") + stretchedPictureName(index, groesse));
+    const qsizetype zeile = qsizetype(groesse.width()) * 4;
+    if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression ||
+        datei.size() != zeile * groesse.height())
+        return {};
+    // In place where the data is 32-bit aligned, as QImage needs it.
+    if (reinterpret_cast<quintptr>(datei.data()) % alignof(quint32) == 0)
+        return {datei.data(), groesse.width(), groesse.height(), zeile, QImage::Format_ARGB32_Premultiplied};
+    QImage kopie(groesse, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(kopie.bits(), datei.data(), static_cast<std::size_t>(datei.size()));
+    return kopie;
 }
 
 void ErrorMessageBox::Execute(const QString& meldung) const

@@ -19,6 +19,9 @@ class PictureList {
 public:
     static constexpr int Anzahl = 4;
     const QImage& bild(int index) const;
+    // The picture as a control of this size shows it: stretched by the
+    // build for the sizes the windows use, stretched now for any other.
+    QImage shown(int index, QSize groesse) const;
 
 private:
     mutable std::array<QImage, Anzahl> m_bilder;
@@ -41,6 +44,10 @@ public:
 };
 
 extern TDataM* DataM;
+
+// The picture stretched to this size by the build, or a null image if the
+// build made none of this size. Used in place, without a copy.
+QImage prebuiltPicture(int index, QSize groesse);
 
 // DataM's pictures, or nullptr while there is no DataM: the source of the
 // picture controls, which come into being before it.
