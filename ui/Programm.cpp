@@ -43,22 +43,26 @@ Programm::Programm()
     m_mainForm = std::make_unique<TMainForm>();
     MainForm = m_mainForm.get();
     MainForm->show();
-    m_rechteck = std::make_unique<TRechteck>();
-    Rechteck = m_rechteck.get();
+    Rechteck.setMaker([this] {
+        m_rechteck = std::make_unique<TRechteck>();
+        return m_rechteck.get();
+    });
     m_dataM = std::make_unique<TDataM>();
     DataM = m_dataM.get();
-    m_rund = std::make_unique<TRund>();
-    Rund = m_rund.get();
+    Rund.setMaker([this] {
+        m_rund = std::make_unique<TRund>();
+        return m_rund.get();
+    });
     m_helpKey = std::make_unique<HelpKey>();
 }
 
 Programm::~Programm()
 {
-    Rund = nullptr;
+    Rund.reset();
     m_rund.reset();
     DataM = nullptr;
     m_dataM.reset();
-    Rechteck = nullptr;
+    Rechteck.reset();
     m_rechteck.reset();
     MainForm = nullptr;
     m_mainForm.reset();

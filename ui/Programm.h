@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's four long-lived objects, created in their fixed order and
-// reached through MainForm, Rechteck, DataM and Rund.
+// The program's four long-lived objects, reached through MainForm,
+// Rechteck, DataM and Rund.
 
 #include <memory>
 
@@ -26,8 +26,9 @@ QIcon programIcon();
 
 class Programm {
 public:
-    // MainForm first (shown at once, and so the main window), then
-    // Rechteck, DataM and Rund, all hidden. F1 in any of them opens the help.
+    // MainForm first (shown at once, and so the main window), then DataM;
+    // Rechteck and Rund, hidden, on their first use. F1 in any of them
+    // opens the help.
     Programm();
     ~Programm();
     Programm(const Programm&) = delete;
