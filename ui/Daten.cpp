@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Daten.h"
 
-#include "PictureScaling.h"
+#include "RawPictures.h"
 #include "Schrift.h"
 
 #include <QMessageBox>
-#include <QResource>
-
-#include <cstring>
 
 namespace tarvel {
 
@@ -28,24 +25,9 @@ const QImage& PictureList::bild(int index) const
 
 QImage PictureList::shown(int index, QSize groesse) const
 {
-    if (QImage fertig = prebuiltPicture(index, groesse); !fertig.isNull())
+    if (QImage fertig = rawPicture(rawCoilPicture(index, groesse), groesse); !fertig.isNull())
         return fertig;
     return stretched(bild(index), groesse);
-}
-
-QImage prebuiltPicture(int index, QSize groesse)
-{
-    const QResource datei(QStringLiteral(":/shown/") + stretchedPictureName(index, groesse));
-    const qsizetype zeile = qsizetype(groesse.width()) * 4;
-    if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression ||
-        datei.size() != zeile * groesse.height())
-        return {};
-    // In place where the data is 32-bit aligned, as QImage needs it.
-    if (reinterpret_cast<quintptr>(datei.data()) % alignof(quint32) == 0)
-        return {datei.data(), groesse.width(), groesse.height(), zeile, QImage::Format_ARGB32_Premultiplied};
-    QImage kopie(groesse, QImage::Format_ARGB32_Premultiplied);
-    std::memcpy(kopie.bits(), datei.data(), static_cast<std::size_t>(datei.size()));
-    return kopie;
 }
 
 void ErrorMessageBox::Execute(const QString& meldung) const

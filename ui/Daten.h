@@ -45,10 +45,6 @@ public:
 
 extern TDataM* DataM;
 
-// The picture stretched to this size by the build, or a null image if the
-// build made none of this size. Used in place, without a copy.
-QImage prebuiltPicture(int index, QSize groesse);
-
 // DataM's pictures, or nullptr while there is no DataM: the source of the
 // picture controls, which come into being before it.
 const PictureList* sharedPictures();

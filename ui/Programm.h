@@ -10,6 +10,7 @@ class QIcon;
 
 namespace tarvel {
 
+class CoilWindowWarmUp;
 class HelpKey;
 class TDataM;
 class TMainForm;
@@ -27,8 +28,9 @@ QIcon programIcon();
 class Programm {
 public:
     // MainForm first (shown at once, and so the main window), then DataM;
-    // Rechteck and Rund, hidden, on their first use. F1 in any of them
-    // opens the help.
+    // Rechteck and Rund, hidden, right after the main window's first paint
+    // or on their first use, whichever comes first. F1 in any of them opens
+    // the help.
     Programm();
     ~Programm();
     Programm(const Programm&) = delete;
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<TDataM> m_dataM;
     std::unique_ptr<TRund> m_rund;
     std::unique_ptr<HelpKey> m_helpKey;
+    std::unique_ptr<CoilWindowWarmUp> m_warmUp;
 };
 
 } // namespace tarvel

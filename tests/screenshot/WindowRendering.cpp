@@ -10,6 +10,7 @@
 #include "WindowTestSupport.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace tarvel;
 
@@ -19,6 +20,10 @@ std::vector<WindowPicture> renderWindows()
     Programm programm;
     std::vector<WindowPicture> bilder;
     bilder.push_back({QStringLiteral("main-window.png"), MainForm->grab().toImage()});
+    // As in the running program: the coil windows made and drawn unseen
+    // after the main window's first paint, before their first opening.
+    if (!QTest::qWaitFor([] { return Rechteck.isMade() && Rund.isMade(); }))
+        qFatal("the coil windows were not made after the main window's first paint");
 
     fillExample(*Rechteck);
     Schreibe(*Rechteck->U_SP, FormatGanzzahl(6000));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the start leaves for later, unchanged for the user: each coil window
-// is made on its first opening, with its defaults and texts, and every
-// picture is shown as the build stretched it.
+// is made after the main window's first paint or on its first opening, with
+// its defaults and texts, and every picture is shown as the build stretched it.
 
 #include "Daten.h"
 #include "Felder.h"
@@ -9,7 +9,7 @@
 #include "Fenster2.h"
 #include "Main.h"
 #include "PictureControl.h"
-#include "PictureScaling.h"
+#include "RawPictures.h"
 #include "Programm.h"
 #include "Separators.h"
 #include "WindowTestSupport.h"
@@ -60,14 +60,22 @@ private slots:
     void init() { setzeSeparatoren(Punkt); }
     void cleanup() { verifyNoWindowLeftOpen(); }
 
-    void coilWindowsAreMadeOnlyWhenFirstOpened()
+    void coilWindowsAreMadeOnlyAfterTheMainWindowsFirstPaint()
     {
         Programm programm;
-        MainForm->grab();  // the main window's first paint
         QVERIFY(!Rechteck.isMade());
         QVERIFY(!Rund.isMade());
+        QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+        QTRY_VERIFY(Rechteck.isMade() && Rund.isMade());
+        QVERIFY(Rechteck->isHidden());
+        QVERIFY(Rund->isHidden());
+    }
+
+    void aClickBeforeThatMakesItsWindowAtOnce()
+    {
+        Programm programm;
         emit MainForm->LMDLImage2->clicked();
-        QVERIFY(Rund.isMade());
+        QVERIFY(Rund->isVisible());
         QVERIFY2(!Rechteck.isMade(), "opening one coil window made the other");
         Rund->close();
     }
@@ -131,7 +139,7 @@ private slots:
         controls += Rund->findChildren<PictureControl*>();
         QCOMPARE(controls.size(), 4);
         for (const PictureControl* control : std::as_const(controls)) {
-            const QImage fertig = prebuiltPicture(control->pictureIndex(), control->size());
+            const QImage fertig = rawPicture(rawCoilPicture(control->pictureIndex(), control->size()), control->size());
             QVERIFY2(!fertig.isNull(), qPrintable(QStringLiteral("the build stretched no picture %1 to %2 x %3")
                                                       .arg(control->pictureIndex())
                                                       .arg(control->width())
