@@ -37,7 +37,7 @@ public:
     }
     Fenster* operator->() { return get(); }
     Fenster& operator*() { return *get(); }
-    // NOLINTNEXTLINE(google-explicit-constructor): the handle stands for a pointer.
+    // Implicit: the handle stands where a pointer stood.
     operator Fenster*() { return get(); }
 
 private:
