@@ -21,10 +21,11 @@
 namespace tarvel {
 
 // Shortly after the main window's first paint, while the user looks at it,
-// each coil window is made and drawn once unseen, one per turn of the event
-// loop: its first opening then finds its fonts and glyphs loaded. The pause
-// leaves the machine to the display server and window manager while they
-// put the main window on the screen.
+// each coil window is made, drawn once unseen and given its window on the
+// screen, unmapped, one per turn of the event loop: its first opening then
+// finds its fonts and glyphs loaded and its window (with the icon's sizes)
+// set up. The pause leaves the machine to the display server and window
+// manager while they put the main window on the screen.
 class CoilWindowWarmUp : public QObject {
 public:
     explicit CoilWindowWarmUp(QWidget& hauptfenster) : m_hauptfenster(hauptfenster)
@@ -54,6 +55,7 @@ private:
             return;
         QImage leinwand(fenster.size(), QImage::Format_RGB32);
         fenster.render(&leinwand);
+        fenster.winId();
     }
 
     QWidget& m_hauptfenster;
