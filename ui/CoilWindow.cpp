@@ -245,6 +245,8 @@ void CoilWindow::ErgebnisWarnen()
 
 void CoilWindow::setErgebnisText(const QString& text)
 {
+    if (Ergebnis->text() == text)
+        return;
     // The display grows with its text, so that no digit is ever cut off.
     Ergebnis->setText(text);
     Ergebnis->resize(std::max(Ergebnis->minimumWidth(), Ergebnis->sizeHint().width()), Ergebnis->height());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Daten.h"
 
+#include "RawPictures.h"
 #include "Schrift.h"
 
 #include <QMessageBox>
@@ -17,17 +18,16 @@ const PictureList* sharedPictures()
 const QImage& PictureList::bild(int index) const
 {
     QImage& bild = m_bilder.at(static_cast<std::size_t>(index));
-    if (bild.isNull()) {
-        // Stored with a palette of four colours: white becomes transparent
-        // by one palette entry, not pixel by pixel.
-        bild = QImage(QStringLiteral(":/spule%1.png").arg(index)).convertToFormat(QImage::Format_Indexed8);
-        QList<QRgb> farben = bild.colorTable();
-        for (QRgb& farbe : farben)
-            if (farbe == qRgb(255, 255, 255))
-                farbe = qRgba(0, 0, 0, 0);
-        bild.setColorTable(farben);
-    }
+    if (bild.isNull())
+        bild = withTransparentWhite(readPng(QStringLiteral(":/spule%1.png").arg(index)));
     return bild;
+}
+
+QImage PictureList::shown(int index, QSize groesse) const
+{
+    if (QImage fertig = rawPicture(rawCoilPicture(index, groesse), groesse); !fertig.isNull())
+        return fertig;
+    return stretched(bild(index), groesse);
 }
 
 void ErrorMessageBox::Execute(const QString& meldung) const

@@ -19,6 +19,9 @@ class PictureList {
 public:
     static constexpr int Anzahl = 4;
     const QImage& bild(int index) const;
+    // The picture as a control of this size shows it: stretched by the
+    // build for the sizes the windows use, stretched now for any other.
+    QImage shown(int index, QSize groesse) const;
 
 private:
     mutable std::array<QImage, Anzahl> m_bilder;

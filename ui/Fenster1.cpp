@@ -12,7 +12,7 @@
 
 namespace tarvel {
 
-TRechteck* Rechteck = nullptr;
+OnFirstUse<TRechteck> Rechteck;
 
 TRechteck::TRechteck(QWidget* parent)
     : CoilWindow(2, parent), Edit_S1(new FloatInputField(this)), Edit_S2(new FloatInputField(this)),

@@ -4,6 +4,7 @@
 // The rectangular coil window.
 
 #include "CoilWindow.h"
+#include "OnFirstUse.h"
 
 namespace tarvel {
 
@@ -22,6 +23,8 @@ public:
     void Edit_S2KeyUp();
 };
 
-extern TRechteck* Rechteck;
+// Made on first use: building the coil windows before the main window is
+// first painted would double the start-up.
+extern OnFirstUse<TRechteck> Rechteck;
 
 } // namespace tarvel

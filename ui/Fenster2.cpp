@@ -11,7 +11,7 @@
 
 namespace tarvel {
 
-TRund* Rund = nullptr;
+OnFirstUse<TRund> Rund;
 
 TRund::TRund(QWidget* parent) : CoilWindow(3, parent), SP_D(new FloatInputField(this))
 {

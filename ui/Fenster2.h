@@ -4,6 +4,7 @@
 // The round coil window.
 
 #include "CoilWindow.h"
+#include "OnFirstUse.h"
 
 namespace tarvel {
 
@@ -18,6 +19,8 @@ public:
     void Berechne_NClick() override;
 };
 
-extern TRund* Rund;
+// Made on first use: building the coil windows before the main window is
+// first painted would double the start-up.
+extern OnFirstUse<TRund> Rund;
 
 } // namespace tarvel

@@ -17,15 +17,12 @@ PictureControl::PictureControl(PictureListSource bilder, int bildIndex, const QC
 void PictureControl::paintEvent(QPaintEvent* /*event*/)
 {
     if (m_gestreckt.isNull() && m_bilder) {
-        if (const PictureList* bilder = m_bilder()) {
-            const QImage& bild = bilder->bild(m_index);
-            if (!bild.isNull())
-                m_gestreckt = QPixmap::fromImage(bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
+        if (const PictureList* bilder = m_bilder())
+            m_gestreckt = bilder->shown(m_index, size());
     }
     QPainter painter(this);
     painter.fillRect(rect(), m_hintergrund);
-    painter.drawPixmap(0, 0, m_gestreckt);
+    painter.drawImage(0, 0, m_gestreckt);
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
@@ -36,7 +33,7 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureControl::resizeEvent(QResizeEvent* /*event*/)
 {
-    m_gestreckt = QPixmap();
+    m_gestreckt = QImage();
 }
 
 } // namespace tarvel

@@ -5,7 +5,7 @@
 // a background colour, and reports clicks.
 
 #include <QColor>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -37,7 +37,7 @@ private:
     PictureListSource m_bilder;
     int m_index;
     QColor m_hintergrund;
-    QPixmap m_gestreckt;  // scaled once for the current size
+    QImage m_gestreckt;  // for the current size
 };
 
 } // namespace tarvel

@@ -9,21 +9,69 @@
 #include "Fenster2.h"
 #include "Hilfe.h"
 #include "Main.h"
+#include "RawPictures.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
 
 namespace tarvel {
 
+// Shortly after the main window's first paint, while the user looks at it,
+// each coil window is made, drawn once unseen and given its window on the
+// screen, unmapped, one per turn of the event loop: its first opening then
+// finds its fonts and glyphs loaded and its window (with the icon's sizes)
+// set up. The pause leaves the machine to the display server and window
+// manager while they put the main window on the screen.
+class CoilWindowWarmUp : public QObject {
+public:
+    explicit CoilWindowWarmUp(QWidget& hauptfenster) : m_hauptfenster(hauptfenster)
+    {
+        hauptfenster.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_hauptfenster && event->type() == QEvent::Paint) {
+            m_hauptfenster.removeEventFilter(this);
+            QTimer::singleShot(Pause, this, [this] {
+                guarded([] { drawUnseen(*Rechteck); });
+                QTimer::singleShot(0, this, [] { guarded([] { drawUnseen(*Rund); }); });
+            });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int Pause = 100;  // ms
+
+    static void drawUnseen(QWidget& fenster)
+    {
+        if (fenster.isVisible())
+            return;
+        QImage leinwand(fenster.size(), QImage::Format_RGB32);
+        fenster.render(&leinwand);
+        fenster.winId();
+    }
+
+    QWidget& m_hauptfenster;
+};
+
 QIcon programIcon()
 {
-    // Each size as rendered for the icon theme, so the icon is crisp at any scale.
+    // Each size as rendered for the icon theme, so the icon is crisp at any
+    // scale; raw, as the build made them from the theme's PNGs: decoding
+    // them took more than all the rest of the start beyond a bare window.
     QIcon icon;
-    const QDir hicolor(QStringLiteral(":/icons/hicolor"));
-    for (const QString& groesse : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
-        const int kante = groesse.section(QLatin1Char('x'), 0, 0).toInt();
-        icon.addFile(hicolor.filePath(groesse + QStringLiteral("/apps/io.tarvel.Tarvel.png")), QSize(kante, kante));
+    const QDir groessen(QStringLiteral(":/icons"));
+    for (const QString& name : groessen.entryList({QStringLiteral("*.argb")}, QDir::Files)) {
+        const int kante = name.section(QLatin1Char('x'), 0, 0).toInt();
+        icon.addPixmap(QPixmap::fromImage(rawPicture(groessen.filePath(name), QSize(kante, kante))));
     }
     return icon;
 }
@@ -44,24 +92,30 @@ Programm::Programm()
     m_mainForm = std::make_unique<TMainForm>();
     MainForm = m_mainForm.get();
     MainForm->show();
-    m_rechteck = std::make_unique<TRechteck>();
-    Rechteck = m_rechteck.get();
+    Rechteck.setMaker([this] {
+        m_rechteck = std::make_unique<TRechteck>();
+        schliesseFeldrechnungAn(*m_rechteck);
+        return m_rechteck.get();
+    });
     m_dataM = std::make_unique<TDataM>();
     DataM = m_dataM.get();
-    m_rund = std::make_unique<TRund>();
-    Rund = m_rund.get();
-    schliesseFeldrechnungAn(*Rechteck);
-    schliesseFeldrechnungAn(*Rund);
+    Rund.setMaker([this] {
+        m_rund = std::make_unique<TRund>();
+        schliesseFeldrechnungAn(*m_rund);
+        return m_rund.get();
+    });
     m_helpKey = std::make_unique<HelpKey>();
+    m_warmUp = std::make_unique<CoilWindowWarmUp>(*MainForm);
 }
 
 Programm::~Programm()
 {
-    Rund = nullptr;
+    m_warmUp.reset();
+    Rund.reset();
     m_rund.reset();
     DataM = nullptr;
     m_dataM.reset();
-    Rechteck = nullptr;
+    Rechteck.reset();
     m_rechteck.reset();
     MainForm = nullptr;
     m_mainForm.reset();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's four long-lived objects, created in their fixed order and
-// reached through MainForm, Rechteck, DataM and Rund.
+// The program's four long-lived objects, reached through MainForm,
+// Rechteck, DataM and Rund.
 
 #include <memory>
 
@@ -10,6 +10,7 @@ class QIcon;
 
 namespace tarvel {
 
+class CoilWindowWarmUp;
 class HelpKey;
 class TDataM;
 class TMainForm;
@@ -26,10 +27,11 @@ QIcon programIcon();
 
 class Programm {
 public:
-    // MainForm first (shown at once, and so the main window), then
-    // Rechteck, DataM and Rund, all hidden. F1 in any of them opens the help;
-    // a coil window opens its field computation on F2 or a click on its
-    // inductance, and its loop sheet on Ctrl+P.
+    // MainForm first (shown at once, and so the main window), then DataM;
+    // Rechteck and Rund, hidden, right after the main window's first paint
+    // or on their first use, whichever comes first. F1 in any of them opens
+    // the help; a coil window opens its field computation on F2 or a click on
+    // its inductance, and its loop sheet on Ctrl+P.
     Programm();
     ~Programm();
     Programm(const Programm&) = delete;
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<TDataM> m_dataM;
     std::unique_ptr<TRund> m_rund;
     std::unique_ptr<HelpKey> m_helpKey;
+    std::unique_ptr<CoilWindowWarmUp> m_warmUp;
 };
 
 } // namespace tarvel

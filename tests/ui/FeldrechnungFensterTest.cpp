@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(fontColour(*f.Warnungen), clRed);
         QVERIFY(f.Hinweise->isHidden());
         QVERIFY(f.Geometrie->text().startsWith(QStringLiteral("Exakte Rechnung: 3 Windungen Kupferdraht d = 0.798 mm")));
-        QCOMPARE(f.parentWidget(), Rechteck);
+        QCOMPARE(f.parentWidget(), static_cast<QWidget*>(Rechteck.get()));
 
         // A second click shows the same window again.
         f.close();
