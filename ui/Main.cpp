@@ -48,6 +48,7 @@ TMainForm::TMainForm(QWidget* parent)
         control->setGeometry(platz);
 
     LMDLabel1->setFont(schrift(Schrift::Arial, 21, true));
+    makePicturesButtons();
     LMDLImage1->setAccessibleName(QStringLiteral("Rechteckige Schleife"));
     LMDLImage1->setAccessibleDescription(QStringLiteral("Öffnet die Berechnung einer rechteckigen Schleife"));
     LMDLImage2->setAccessibleName(QStringLiteral("Runde Schleife"));
@@ -57,6 +58,15 @@ TMainForm::TMainForm(QWidget* parent)
     connect(LMDLImage1, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage1Click(); }); });
     connect(LMDLImage2, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage2Click(); }); });
     connect(Exit_Button, &QPushButton::clicked, this, [this] { guarded([this] { Exit_ButtonClick(); }); });
+}
+
+void TMainForm::makePicturesButtons()
+{
+    // After the heading, before "Exit"; the focus still starts on "Exit".
+    LMDLImage1->actAsButton();
+    LMDLImage2->actAsButton();
+    setTabOrder(LMDLImage1, LMDLImage2);
+    setTabOrder(LMDLImage2, Exit_Button);
 }
 
 void TMainForm::LMDLImage1Click()

@@ -25,6 +25,14 @@ public:
 
     int pictureIndex() const { return m_index; }
 
+    // Makes the picture a button for the keyboard and for screen readers:
+    // in the Tab order, framed while it has the focus, pressed by Enter or
+    // Space, and offered with the "press" action. A click works either way.
+    void actAsButton();
+    bool actsAsButton() const { return m_knopf; }
+    // What Enter, Space and the screen reader's "press" do.
+    void press();
+
 signals:
     void clicked();
 
@@ -32,12 +40,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintFocusFrame(QPainter& painter) const;
+
     PictureListSource m_bilder;
     int m_index;
     QColor m_hintergrund;
     QPixmap m_gestreckt;  // scaled once for the current size
+    bool m_knopf = false;
 };
 
 } // namespace tarvel

@@ -67,6 +67,35 @@ private slots:
         QCOMPARE(accessible(Rund->Ergebnis, QAccessible::Name), QStringLiteral("0.0uH"));
     }
 
+    void theMainPicturesArePressableButtons()
+    {
+        Programm programm;
+        const std::tuple<PictureControl*, const char*, QWidget*> bilder[] = {
+            {MainForm->LMDLImage1, "Rechteckige Schleife", Rechteck},
+            {MainForm->LMDLImage2, "Runde Schleife", Rund},
+        };
+        for (const auto& [bild, name, fenster] : bilder) {
+            QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(bild);
+            QVERIFY(schnittstelle);
+            QCOMPARE(schnittstelle->role(), QAccessible::Button);
+            QCOMPARE(schnittstelle->text(QAccessible::Name), QString::fromUtf8(name));
+            QVERIFY(schnittstelle->state().focusable);
+            QAccessibleActionInterface* aktionen = schnittstelle->actionInterface();
+            QVERIFY(aktionen);
+            QVERIFY(aktionen->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QVERIFY(fenster->isHidden());
+            aktionen->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(fenster->isVisible());
+        }
+        // The drawing in a coil window is a picture, not a button.
+        QAccessibleInterface* zeichnung = QAccessible::queryAccessibleInterface(Rechteck->LMDLImage1);
+        QVERIFY(zeichnung->role() != QAccessible::Button);
+        QVERIFY(!zeichnung->actionInterface() ||
+                !zeichnung->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        Rechteck->close();
+        Rund->close();
+    }
+
     void picturesAreDescribed()
     {
         Programm programm;

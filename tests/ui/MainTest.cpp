@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start, the main window and the shared resources.
 
+#include "CoilWindow.h"
 #include "Daten.h"
 #include "Felder.h"
 #include "Fenster1.h"
@@ -50,7 +51,83 @@ private slots:
         for (QWidget* w : MainForm->findChildren<QWidget*>())
             if (w->focusPolicy() != Qt::NoFocus)
                 focusable << w;
-        QCOMPARE(focusable, QList<QWidget*>{MainForm->Exit_Button});
+        QCOMPARE(focusable, (QList<QWidget*>{MainForm->LMDLImage1, MainForm->LMDLImage2, MainForm->Exit_Button}));
+        QCOMPARE(MainForm->focusWidget(), MainForm->Exit_Button);
+    }
+
+    void tabGoesThroughBothPicturesToExit()
+    {
+        Programm programm;
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QCOMPARE(QApplication::focusWidget(), MainForm->Exit_Button);
+        const QList<QWidget*> folge{MainForm->LMDLImage1, MainForm->LMDLImage2, MainForm->Exit_Button};
+        for (QWidget* erwartet : folge) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), erwartet);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), MainForm->LMDLImage2);
+    }
+
+    void aPictureIsFramedOnlyWhileFocusedByKeyboard()
+    {
+        Programm programm;
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        PictureControl& bild = *MainForm->LMDLImage1;
+        const QImage ohneFokus = bild.grab().toImage();
+
+        // A click opens the window and leaves no frame.
+        QTest::mouseClick(&bild, Qt::LeftButton);
+        QVERIFY(Rechteck->isVisible());
+        Rechteck->close();
+        QVERIFY(!bild.hasFocus());
+        QCOMPARE(bild.grab().toImage(), ohneFokus);
+
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QTest::keyClick(MainForm->Exit_Button, Qt::Key_Tab);
+        QVERIFY(bild.hasFocus());
+        QVERIFY2(bild.grab().toImage() != ohneFokus, "no focus frame");
+        QTest::keyClick(&bild, Qt::Key_Tab);
+        QCOMPARE(bild.grab().toImage(), ohneFokus);
+    }
+
+    void enterOrSpaceOnAPictureOpensItsWindow()
+    {
+        QFETCH(int, bild);
+        QFETCH(int, taste);
+        Programm programm;
+        PictureControl* bilder[] = {MainForm->LMDLImage1, MainForm->LMDLImage2};
+        CoilWindow* fenster[] = {Rechteck, Rund};
+        bilder[bild]->setFocus();
+        QTest::keyClick(bilder[bild], Qt::Key(taste));
+        QVERIFY(fenster[bild]->isVisible());
+        QVERIFY(fenster[1 - bild]->isHidden());
+        fenster[bild]->close();
+
+        // Other keys, and the keys with a modifier, do nothing.
+        for (const auto& [andere, mit] : {std::pair{Qt::Key_A, Qt::NoModifier}, std::pair{Qt::Key(taste), Qt::ControlModifier}}) {
+            QTest::keyClick(bilder[bild], andere, mit);
+            QVERIFY(fenster[bild]->isHidden());
+        }
+    }
+    void enterOrSpaceOnAPictureOpensItsWindow_data()
+    {
+        QTest::addColumn<int>("bild");
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Space on the rectangle") << 0 << int(Qt::Key_Space);
+        QTest::newRow("Return on the rectangle") << 0 << int(Qt::Key_Return);
+        QTest::newRow("Space on the circle") << 1 << int(Qt::Key_Space);
+        QTest::newRow("keypad Enter on the circle") << 1 << int(Qt::Key_Enter);
+    }
+
+    void theDrawingsOfTheCoilWindowsTakeNoFocus()
+    {
+        Programm programm;
+        for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)}) {
+            QCOMPARE(w->LMDLImage1->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!w->LMDLImage1->actsAsButton());
+        }
     }
 
     void everyPictureIsThereFromTheStart()
