@@ -41,11 +41,14 @@ protected:
     void start();
     // Stops, and shows both again.
     void stop();
+    // How the value and its partner leave and come back: hidden and shown.
+    virtual void setOffPhase(QWidget& widget, bool aus);
 
 private:
     QWidget& m_wert;
     QWidget& m_partner;
     QTimer m_timer;
+    bool m_aus = false;  // in the off phase, however that looks
 };
 
 // The inductance display and its "L=" label. Only the value turns red; the
@@ -70,6 +73,12 @@ public:
 
     // A warning above HoechsterWiderstand, read back from the text shown.
     void pruefe();
+
+protected:
+    // The field stays shown and keeps its focus and its place in the Tab
+    // order and for screen readers; it only draws nothing in the off phase,
+    // so it looks as if hidden. Its label does the same.
+    void setOffPhase(QWidget& widget, bool aus) override;
 
 private:
     EditField& m_rTotal;

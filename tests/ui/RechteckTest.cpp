@@ -14,6 +14,7 @@
 #include "Warnungen.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -181,6 +182,49 @@ private slots:
         QVERIFY(!w.Timer2->isActive());
         QCOMPARE(w.Timer2->interval(), 300);
         QCOMPARE(fontColour(*w.L_Text), fontColour(*w.B_Exit));
+    }
+
+    void theBlinkingTotalKeepsTheFocusAndLooksHiddenWhenOff()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w, "5");
+        w.Zuleitung->setText(QStringLiteral("200"));
+        w.Berechnen->click();
+        QVERIFY(blinks(*w.R_Total, *w.Timer1));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QRect platz = w.R_Total->geometry().united(w.R_Total_T->geometry());
+
+        // What the off phase looked like: both hidden, the window's background.
+        w.R_Total->hide();
+        w.R_Total_T->hide();
+        const QImage versteckt = w.grab(platz).toImage();
+        w.R_Total->show();
+        w.R_Total_T->show();
+
+        // Tab reaches the field in its off phase, and it keeps the focus
+        // through the phases, drawing nothing while off.
+        w.Timer1Timer();
+        w.R_SP->setFocus();
+        QTest::keyClick(w.R_SP, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.R_Total);
+        for (int takt = 0; takt < 5; ++takt) {
+            const bool aus = takt % 2 == 0;
+            QCOMPARE(w.grab(platz).toImage() == versteckt, aus);
+            QVERIFY(!w.R_Total->isHidden() && !w.R_Total_T->isHidden());
+            QVERIFY(!QAccessible::queryAccessibleInterface(w.R_Total)->state().invisible);
+            QCOMPARE(QApplication::focusWidget(), w.R_Total);
+            w.Timer1Timer();
+        }
+        QCOMPARE(w.Timer1->interval(), 600);
+
+        // The warning's end brings the field back, still focused.
+        w.Timer1Timer();
+        w.Zuleitung->setText(QStringLiteral("0"));
+        w.Berechnen->click();
+        QVERIFY(steadyBlack(*w.R_Total, *w.Timer1));
+        QVERIFY(w.grab(platz).toImage() != versteckt);
+        QCOMPARE(QApplication::focusWidget(), w.R_Total);
     }
 
     void blinkingGoesOnWhileTheWindowIsHidden()
