@@ -154,11 +154,43 @@ void EditField::setKeyUpHandler(std::function<void()> handler)
     m_keyUpHandler = std::move(handler);
 }
 
+namespace {
+quint64 keyOf(const QKeyEvent& event)
+{
+    if (const quint32 scanCode = event.nativeScanCode())
+        return (quint64{1} << 32) | scanCode;
+    return static_cast<quint32>(event.key());
+}
+} // namespace
+
+void EditField::keyPressEvent(QKeyEvent* event)
+{
+    // Before the field handles it: Return may run a handler that opens a box.
+    if (!event->isAutoRepeat() && !m_gedrueckt.contains(keyOf(*event)))
+        m_gedrueckt.append(keyOf(*event));
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditField::focusOutEvent(QFocusEvent* event)
+{
+    // A box or another window takes the keyboard: what is released after
+    // it was pressed there, not here.
+    m_gedrueckt.clear();
+    QLineEdit::focusOutEvent(event);
+}
+
+bool EditField::endsPressHere(const QKeyEvent& event)
+{
+    return m_gedrueckt.removeOne(keyOf(event));
+}
+
 void EditField::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
-    // A held key repeats its press but is released once.
-    if (event->isAutoRepeat() || !m_keyUpHandler)
+    // A held key repeats its press but is released once. A release whose
+    // press went elsewhere, such as the Enter that closed a message box, is
+    // not typing in this field.
+    if (event->isAutoRepeat() || !endsPressHere(*event) || !m_keyUpHandler)
         return;
     // A copy: the handler may set a new one while it runs.
     const auto handler = m_keyUpHandler;

@@ -35,16 +35,26 @@ public:
     // Runs inside Schreibe when the written text differs from the old one.
     void setChangeHandler(std::function<void()> handler);
     // Runs, inside the guard, on every key release while the field has the
-    // focus, whatever the key; never on a write.
+    // focus, whatever the key, if the key's press came to this field too;
+    // never on a write.
     void setKeyUpHandler(std::function<void()> handler);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the release ends a press this field received, forgetting it.
+    bool endsPressHere(const QKeyEvent& event);
+
     friend void Schreibe(EditField& feld, const QString& text);
     std::function<void()> m_changeHandler;
     std::function<void()> m_keyUpHandler;
+    // The keys pressed here and not yet released, by scan code where the
+    // platform gives one: a key's code can change with Shift between its
+    // press and its release.
+    QList<quint64> m_gedrueckt;
 };
 
 // Accepts only digits, one leading minus and one decimal separator (the

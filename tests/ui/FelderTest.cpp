@@ -371,11 +371,24 @@ void FelderTest::keyUpHandlerRunsOnEveryRelease()
     QCOMPARE(gesehen, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
 
     // A held key: the repeated presses bring releases marked as repeats.
-    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_2, '2', Qt::NoModifier);
-    QCOMPARE(gesehen.size(), 5);
+    QTest::sendKeyEvent(QTest::Press, &feld, Qt::Key_2, '2', Qt::NoModifier);
     QKeyEvent wiederholung(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), true);
     QCoreApplication::sendEvent(&feld, &wiederholung);
+    QCOMPARE(gesehen.size(), 4);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_2, '2', Qt::NoModifier);
     QCOMPARE(gesehen.size(), 5);
+
+    // A release whose press this field never had, and a second release of one press.
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_Return, '\r', Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_2, '2', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 5);
+
+    // Shift changes the key's code between press and release, not its scan code.
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0, 0, QStringLiteral("!"));
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, 10, 0, 0, QStringLiteral("1"));
+    QCoreApplication::sendEvent(&feld, &druck);
+    QCoreApplication::sendEvent(&feld, &loslassen);
+    QCOMPARE(gesehen.size(), 6);
 }
 
 void FelderTest::keyUpFailureIsReportedNotThrown()

@@ -15,6 +15,9 @@
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -43,6 +46,59 @@ bool steadyBlack(const QWidget& wert, const QTimer& timer)
 {
     return fontColour(wert) == clBlack && !timer.isActive() && !wert.isHidden();
 }
+
+// Answers each message box as a keyboard user does: the key's press closes
+// the box, its release then lands in the field that has the focus again.
+// After three boxes it closes them without a key, to end a trap.
+class BoxAnsweredByKey {
+public:
+    BoxAnsweredByKey(Qt::Key taste, QWidget& feld) : m_taste(taste), m_feld(feld)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { answer(); });
+        m_timer.start(1);
+    }
+    const QStringList& texts() const { return m_texte; }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (m_antwortet)
+            return;
+        if (!box || !box->isVisible()) {
+            m_warten.invalidate();
+            return;
+        }
+        // A user's key goes to the box once it is the active window.
+        if (!m_warten.isValid())
+            m_warten.start();
+        if (QApplication::activeWindow() != box && !m_warten.hasExpired(MessageBoxCloser::MaxWaitMs))
+            return;
+        m_warten.invalidate();
+        m_texte << box->text();
+        if (m_texte.size() > 3) {
+            box->reject();
+            return;
+        }
+        // Not from inside this timer's own slot: a box the release opens
+        // runs its loop there, and the timer must still answer it.
+        m_antwortet = true;
+        QTimer::singleShot(0, &m_timer, [this, box = QPointer<QMessageBox>(box)] {
+            if (box)
+                QTest::keyPress(box, m_taste);
+            m_antwortet = false;
+            QVERIFY(!box || !box->isVisible());
+            QTest::keyRelease(&m_feld, m_taste);
+        });
+    }
+
+    Qt::Key m_taste;
+    QWidget& m_feld;
+    QStringList m_texte;
+    bool m_antwortet = false;
+    QElapsedTimer m_warten;
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -427,6 +483,57 @@ private slots:
         QTest::newRow("turns with decimals") << "Edit_N" << "3.000" << "'3.000' ist kein gültiger Integerwert.";
         QTest::newRow("empty side") << "Edit_S1" << "" << "'' ist kein gültiger Gleitkommawert.";
         QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void closingAnErrorBoxByKeyDoesNotOpenItAgain()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, tasten);
+        QFETCH(int, taste);
+        QFETCH(QString, meldung);
+        setzeSeparatoren(Komma);
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        MainForm->LMDLImage1Click();
+        auto* eingabe = w.findChild<QLineEdit*>(feld);
+        eingabe->setFocus();
+        eingabe->clear();
+        BoxAnsweredByKey antwort(Qt::Key(taste), *eingabe);
+        typeKeys(*eingabe, tasten);
+        QCOMPARE(antwort.texts(), QStringList{meldung});
+        // Typing goes on as before: the next key's release runs the handler.
+        QTest::keyClick(eingabe, Qt::Key_Backspace);
+        QCOMPARE(antwort.texts(), QStringList{meldung});
+        QCOMPARE(eingabe->text(), tasten.chopped(1));
+    }
+    void closingAnErrorBoxByKeyDoesNotOpenItAgain_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Enter after a decimal comma in S1")
+            << "Edit_S1" << "1," << int(Qt::Key_Return) << "'1,' ist kein gültiger Integerwert.";
+        QTest::newRow("Escape after a decimal comma in S1")
+            << "Edit_S1" << "1," << int(Qt::Key_Escape) << "'1,' ist kein gültiger Integerwert.";
+        QTest::newRow("Enter after a lone minus in d")
+            << "Edit_d" << "-" << int(Qt::Key_Return) << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void returnInAFieldAnsweredByReturnInTheBoxIsNotTyping()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Edit_S1->clear();
+        w.Zuleitung->setText(QStringLiteral("10"));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Zuleitung->setFocus();
+        BoxAnsweredByKey antwort(Qt::Key_Return, *w.Zuleitung);
+        // The press computes and opens the box; its release goes to the box.
+        QTest::keyPress(w.Zuleitung, Qt::Key_Return);
+        QCOMPARE(antwort.texts(), QStringList{QStringLiteral("'' ist kein gültiger Gleitkommawert.")});
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0"));  // the lead's handler did not run
     }
 
     void aResultTooLongForItsFieldIsAtHandWhole()
