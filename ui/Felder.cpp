@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <limits>
 #include <optional>
 
 namespace tarvel {
@@ -142,7 +143,13 @@ void folgeDenEinstellungen()
     QCoreApplication::instance()->installEventFilter(follower);
 }
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+EditField::EditField(QWidget* parent) : QLineEdit(parent)
+{
+    // The default limit of 32767 cuts a paste before the typing rules see
+    // it: a refused character beyond it would slip through, and a long
+    // number would be shortened without a word.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void EditField::setChangeHandler(std::function<void()> handler)
 {

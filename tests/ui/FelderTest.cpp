@@ -210,6 +210,10 @@ void FelderTest::paste_data()
     QTest::newRow("minus in front") << false << "5" << "" << "-1" << "-15";
     QTest::newRow("digits in front of the minus refused") << false << "-5" << "" << "12" << "-5";
     QTest::newRow("digits into a written text") << false << "1,256.640" << "\x04" << "12" << "1,256.64012";
+    // Longer than a line edit holds by default: checked whole, kept whole.
+    QTest::newRow("a letter beyond 32767 digits refused")
+        << false << "" << "" << QString(32767, u'1') + QLatin1Char('x') << "";
+    QTest::newRow("40000 digits kept whole") << false << "" << "" << QString(40000, u'7') << QString(40000, u'7');
 }
 
 void FelderTest::paste()
