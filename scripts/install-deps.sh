@@ -15,6 +15,7 @@ packages=(
   python3 gzip
   lintian man-db groff-base binutils
   weston qt6-wayland
+  orca speech-dispatcher at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()

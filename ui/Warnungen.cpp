@@ -19,6 +19,7 @@ void Blinker::start()
 {
     if (!m_timer.isActive())
         m_timer.start();
+    updateDescription();
 }
 
 void Blinker::stop()
@@ -27,6 +28,25 @@ void Blinker::stop()
     m_aus = false;
     setOffPhase(m_wert, false);
     setOffPhase(m_partner, false);
+    updateDescription();
+}
+
+void Blinker::describe(const QString& beschreibung, const QString& warnung)
+{
+    m_beschreibung = beschreibung;
+    m_warnung = warnung;
+    updateDescription();
+}
+
+void Blinker::updateDescription()
+{
+    if (m_beschreibung.isEmpty())
+        return;
+    const QString beschreibung =
+        warnt() ? QStringLiteral("%1, %2").arg(m_beschreibung, m_warnung) : m_beschreibung;
+    // Unchanged, it is left alone: every change is an event for screen readers.
+    if (m_wert.accessibleDescription() != beschreibung)
+        m_wert.setAccessibleDescription(beschreibung);
 }
 
 void Blinker::tick()

@@ -7,6 +7,7 @@
 
 #include "Farben.h"
 
+#include <QString>
 #include <QTimer>
 
 class QLabel;
@@ -16,6 +17,10 @@ namespace tarvel {
 class EditField;
 
 inline constexpr double HoechsterWiderstand = 10.0;  // Ω, a total above it warns
+
+// The warnings in words, for those who cannot see the red or the blinking.
+inline const QString UnterMindestinduktivitaet = QStringLiteral("unter 120 Mikrohenry");
+inline const QString UeberHoechstwiderstand = QStringLiteral("Widerstand über 10 Ohm");
 
 inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
@@ -32,6 +37,10 @@ public:
     // One tick: hides both, or shows both again. The value alone decides;
     // the partner follows it.
     void tick();
+    bool warnt() const { return m_timer.isActive(); }
+    // The value's accessible description, and the words that are added to
+    // it while the warning is on.
+    void describe(const QString& beschreibung, const QString& warnung);
 
 protected:
     Blinker(QWidget& wert, QWidget& partner);
@@ -45,10 +54,14 @@ protected:
     virtual void setOffPhase(QWidget& widget, bool aus);
 
 private:
+    void updateDescription();
+
     QWidget& m_wert;
     QWidget& m_partner;
     QTimer m_timer;
     bool m_aus = false;  // in the off phase, however that looks
+    QString m_beschreibung;
+    QString m_warnung;
 };
 
 // The inductance display and its "L=" label. Only the value turns red; the
