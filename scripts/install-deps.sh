@@ -14,7 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   python3 gzip
   lintian man-db groff-base binutils
-  weston qt6-wayland
+  weston qt6-wayland qt6-gtk-platformtheme
   orca speech-dispatcher at-spi2-core python3-pyatspi xdotool
 )
 

@@ -2,6 +2,7 @@
 #include "Programm.h"
 
 #include "Daten.h"
+#include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "Fenster1.h"
@@ -36,6 +37,7 @@ void setUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("io.tarvel.Tarvel"));
     QApplication::setWindowIcon(programIcon());
     folgeDenEinstellungen();
+    useDesignLook();
 }
 
 Programm::Programm()

@@ -17,8 +17,8 @@ class TRechteck;
 class TRund;
 
 // The application object's title "Tarvel", its desktop entry, the program
-// icon in all its sizes, and the separators of the regional settings. Call
-// once, after QApplication.
+// icon in all its sizes, the separators of the regional settings and the
+// design's look, whatever the system theme. Call once, after QApplication.
 void setUpApplication();
 
 // The program icon from the sizes rendered for the icon theme.
