@@ -80,6 +80,8 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     setFontColour(*R_Total, clBlack);
     // The label's text stays its accessible name: a screen reader reads the
     // value, and the description says what it is (describeForScreenReaders).
+    // The value can be selected and copied like the resistances.
+    Ergebnis->allowSelecting();
     R_Total_T->setAccessibleName(QStringLiteral("Ohm"));
     LMDLImage1->setAccessibleName(QStringLiteral("Maßzeichnung"));
     LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
@@ -272,7 +274,7 @@ void CoilWindow::ErgebnisWarnen()
 void CoilWindow::setErgebnisText(const QString& text)
 {
     // The display grows with its text, so that no digit is ever cut off.
-    Ergebnis->setText(text);
+    Ergebnis->setTextEndingSelection(text);
     Ergebnis->resize(std::max(Ergebnis->minimumWidth(), Ergebnis->sizeHint().width()), Ergebnis->height());
 }
 

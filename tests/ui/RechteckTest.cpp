@@ -15,7 +15,9 @@
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -281,6 +283,55 @@ private slots:
         QVERIFY(steadyBlack(*w.R_Total, *w.Timer1));
         QVERIFY(w.grab(platz).toImage() != versteckt);
         QCOMPARE(QApplication::focusWidget(), w.R_Total);
+    }
+
+    void theInductanceCanBeSelectedAndCopiedAndLooksTheSame()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w, "5");
+        w.Berechnen->click();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        BorderedLabel& anzeige = *w.Ergebnis;
+        const QImage wieImmer = anzeige.grab().toImage();
+
+        // A click alone selects nothing, takes no focus and changes no pixel.
+        w.Edit_N->setFocus();
+        QTest::mouseClick(&anzeige, Qt::LeftButton);
+        QVERIFY(!anzeige.hasSelectedText());
+        QVERIFY(w.Edit_N->hasFocus());
+        QCOMPARE(anzeige.grab().toImage(), wieImmer);
+
+        // A drag over the whole text selects it ...
+        const int mitte = anzeige.height() / 2;
+        const QPoint rechts(anzeige.width() - 2, mitte);
+        QTest::mousePress(&anzeige, Qt::LeftButton, {}, QPoint(2, mitte));
+        QMouseEvent ziehen(QEvent::MouseMove, rechts, anzeige.mapToGlobal(rechts), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&anzeige, &ziehen);
+        QTest::mouseRelease(&anzeige, Qt::LeftButton, {}, rechts);
+        QCOMPARE(anzeige.selectedText(), QStringLiteral("169.7uH"));
+
+        // ... and its context menu copies it.
+        QGuiApplication::clipboard()->setText(QStringLiteral("leer"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("leer"))
+            QSKIP("this platform has no clipboard");
+        QContextMenuEvent menueAnfrage(QContextMenuEvent::Mouse, rechts, anzeige.mapToGlobal(rechts));
+        QCoreApplication::sendEvent(&anzeige, &menueAnfrage);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue);
+        QCOMPARE(menue->actions().size(), 1);
+        QCOMPARE(menue->actions()[0]->text(), QStringLiteral("&Kopieren"));
+        menue->actions()[0]->trigger();
+        menue->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("169.7uH"));
+
+        // A new result ends the selection and is drawn as without it.
+        w.Edit_N->setText(QStringLiteral("3"));
+        w.Berechnen->click();
+        QVERIFY(!anzeige.hasSelectedText());
+        const QImage neu = anzeige.grab().toImage();
+        anzeige.setTextInteractionFlags(Qt::NoTextInteraction);
+        QCOMPARE(neu, anzeige.grab().toImage());
     }
 
     void blinkingGoesOnWhileTheWindowIsHidden()
