@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tarvel {
 
@@ -28,6 +30,17 @@ QIcon programIcon()
     return icon;
 }
 
+void useQtGermanTexts()
+{
+    // The program speaks German whatever the regional settings, so Qt's own
+    // texts (the fields' context menu, the key names) do too.
+    auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(uebersetzung);
+    else
+        delete uebersetzung;
+}
+
 void setUpApplication()
 {
     // Only the name: a display name would be appended to every window caption.
@@ -38,6 +51,7 @@ void setUpApplication()
     QApplication::setWindowIcon(programIcon());
     folgeDenEinstellungen();
     useDesignLook();
+    useQtGermanTexts();
 }
 
 Programm::Programm()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application's set-up: the windows look as designed whatever the
-// system theme.
+// system theme, and Qt's own texts are German.
 
 #include "Farben.h"
 #include "Felder.h"
@@ -12,9 +12,13 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tarvel;
 
@@ -74,6 +78,19 @@ private slots:
         for (int i = 0; i < hell.size(); ++i)
             QVERIFY2(entwurf[i] == hell[i], namen[i]);
         QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    }
+
+    void qtsOwnTextsAreGerman()
+    {
+        useQtGermanTexts();
+        QLineEdit feld;
+        std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
+        QStringList texte;
+        for (const QAction* aktion : menue->actions())
+            if (!aktion->isSeparator())
+                texte << aktion->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(texte, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                     "Löschen", "Alles auswählen"}));
     }
 };
 
