@@ -5,6 +5,7 @@
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "PictureControl.h"
+#include "ScreenFit.h"
 #include "Schrift.h"
 #include "Widerstand.h"
 
@@ -50,6 +51,7 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
       m_widerstandswarnung(*R_Total, *R_Total_T),
       m_induktivitaetswarnung(*Ergebnis, *L_Text)
 {
+    keepOnScreen(*this);
     Timer1 = &m_widerstandswarnung.timer();
     Timer2 = &m_induktivitaetswarnung.timer();
     setButtonFaceBackground(*this);

@@ -7,6 +7,7 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "PictureControl.h"
+#include "ScreenFit.h"
 #include "Schrift.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ TMainForm::TMainForm(QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("MainForm"));
     setFixedSize(692, 523);
+    keepOnScreen(*this);
     setFont(schrift(Schrift::MsSansSerif, 11));
     setButtonFaceBackground(*this);
 
