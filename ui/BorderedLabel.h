@@ -19,7 +19,7 @@ public:
     // the end of the selection; a click alone selects nothing.
     void allowSelecting();
     // A new text ends a selection; the same text keeps it.
-    void setTextEndingSelection(const QString& text);
+    void setTextEndingSelection(const QString& neu);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
