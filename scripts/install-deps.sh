@@ -14,7 +14,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   python3 gzip
   lintian man-db groff-base binutils
-  weston qt6-wayland
+  weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n
+  orca speech-dispatcher at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()

@@ -2,7 +2,13 @@
 #include "BorderedLabel.h"
 
 #include "Farben.h"
+#include "Fehlerbericht.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace tarvel {
@@ -23,6 +29,55 @@ void BorderedLabel::paintEvent(QPaintEvent* event)
     stift.setJoinStyle(Qt::MiterJoin);
     painter.setPen(stift);
     painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void BorderedLabel::allowSelecting()
+{
+    m_auswaehlbar = true;
+}
+
+void BorderedLabel::setTextEndingSelection(const QString& neu)
+{
+    if (neu != text())
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    setText(neu);
+}
+
+void BorderedLabel::endEmptySelection()
+{
+    if (textInteractionFlags() != Qt::NoTextInteraction && !hasSelectedText())
+        setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void BorderedLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (m_auswaehlbar && event->button() == Qt::LeftButton)
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel::mousePressEvent(event);
+}
+
+void BorderedLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        endEmptySelection();
+}
+
+void BorderedLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_auswaehlbar) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    // A label's own menu offers only links to copy.
+    const QString kopie = hasSelectedText() ? selectedText() : text();
+    auto* menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addAction(QStringLiteral("&Kopieren"), this, [kopie] {
+        guarded([&kopie] { QGuiApplication::clipboard()->setText(kopie); });
+    });
+    menue->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace tarvel

@@ -6,6 +6,7 @@
 #include "Felder.h"
 #include "PictureControl.h"
 #include "Schleifenrechnung.h"
+#include "ScreenFit.h"
 #include "Schrift.h"
 #include "Widerstand.h"
 
@@ -50,6 +51,7 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
       m_widerstandswarnung(*R_Total, *R_Total_T),
       m_induktivitaetswarnung(*Ergebnis, *L_Text)
 {
+    keepOnScreen(*this);
     Timer1 = &m_widerstandswarnung.timer();
     Timer2 = &m_induktivitaetswarnung.timer();
     setButtonFaceBackground(*this);
@@ -78,8 +80,10 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     setFieldBackground(*Edit_N, QPalette::ToolTipBase);
     R_Total->setFont(schrift(Schrift::Arial, 13, true));
     setFontColour(*R_Total, clBlack);
-    // The label's text stays its accessible name: a screen reader reads the value.
-    Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
+    // The label's text stays its accessible name: a screen reader reads the
+    // value, and the description says what it is (describeForScreenReaders).
+    // The value can be selected and copied like the resistances.
+    Ergebnis->allowSelecting();
     R_Total_T->setAccessibleName(QStringLiteral("Ohm"));
     LMDLImage1->setAccessibleName(QStringLiteral("Maßzeichnung"));
     LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
@@ -155,6 +159,36 @@ void CoilWindow::build(const Entwurf& entwurf)
         vorher = widget;
     }
     tabFolge.begin()->second->setFocus();
+    describeForScreenReaders(entwurf);
+}
+
+void CoilWindow::describeForScreenReaders(const Entwurf& entwurf)
+{
+    for (const Zeile& zeile : entwurf.zeilen)
+        if (const char* einheit = zeile.einheit.gesprochen)
+            zeile.feld->setAccessibleDescription(QStringLiteral("in %1").arg(QString::fromUtf8(einheit)));
+    // The display says what it shows; its "L=" label, which blinks with it,
+    // says the warning while it is on.
+    Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
+    m_induktivitaetswarnung.describe(*L_Text, QString(), UnterMindestinduktivitaet);
+    m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), UeberHoechstwiderstand);
+}
+
+void CoilWindow::announceResult(std::optional<std::int32_t> windungen)
+{
+    QStringList saetze;
+    if (windungen)
+        saetze << QStringLiteral("Windungszahl %1").arg(FormatGanzzahl(*windungen));
+    // The number as the display shows it, with the unit in words.
+    QString zahl = Ergebnis->text();
+    if (zahl.endsWith(QStringLiteral("uH")))
+        zahl.chop(2);
+    saetze << QStringLiteral("Induktivität %1 Mikrohenry").arg(zahl);
+    if (m_induktivitaetswarnung.warnt())
+        saetze << UnterMindestinduktivitaet;
+    if (m_widerstandswarnung.warnt())
+        saetze << UeberHoechstwiderstand;
+    m_ansage.announce(saetze.join(QStringLiteral(", ")));
 }
 
 void CoilWindow::keyPressEvent(QKeyEvent* event)
@@ -248,7 +282,7 @@ void CoilWindow::setErgebnisText(const QString& text)
     if (Ergebnis->text() == text)
         return;
     // The display grows with its text, so that no digit is ever cut off.
-    Ergebnis->setText(text);
+    Ergebnis->setTextEndingSelection(text);
     Ergebnis->resize(std::max(Ergebnis->minimumWidth(), Ergebnis->sizeHint().width()), Ergebnis->height());
 }
 
@@ -280,6 +314,7 @@ void CoilWindow::showInductance(std::optional<double> L, std::int32_t n,
     setErgebnisText(FormatInduktivitaet(*L));
     const double F = LeseZahl(*Quer);
     writeResistances(widerstandSpule(n, F));
+    announceResult(std::nullopt);
 }
 
 void CoilWindow::showTurns(const Suchergebnis& ergebnis,
@@ -300,6 +335,7 @@ void CoilWindow::showTurns(const Suchergebnis& ergebnis,
     Schreibe(*Edit_N, FormatGanzzahl(ergebnis.windungen));
     const double F = LeseZahl(*Quer);
     writeResistances(widerstandSpule(ergebnis.windungen, F));
+    announceResult(ergebnis.windungen);
 }
 
 } // namespace tarvel

@@ -8,6 +8,7 @@
 
 #include "BorderedLabel.h"
 #include "Farben.h"
+#include "ScreenReader.h"
 #include "Warnungen.h"
 #include "Windungssuche.h"
 
@@ -71,11 +72,12 @@ protected:
         QColor farbe;
         // Fixed: measuring the text here would load the fonts before the first showing.
         int breite = 0;
+        const char* gesprochen = nullptr;  // a unit in words, for screen readers
     };
-    static inline const Beschriftung Millimeter{"mm", clGray, 34};
-    static inline const Beschriftung Quadratmillimeter{"mm²", clWhite, 39};
-    static inline const Beschriftung Meter{"m", clGray, 20};
-    static inline const Beschriftung Ohm{"Ω", clGray, 20};
+    static inline const Beschriftung Millimeter{"mm", clGray, 34, "Millimeter"};
+    static inline const Beschriftung Quadratmillimeter{"mm²", clWhite, 39, "Quadratmillimeter"};
+    static inline const Beschriftung Meter{"m", clGray, 20, "Meter"};
+    static inline const Beschriftung Ohm{"Ω", clGray, 20, "Ohm"};
 
     // One value row: a field with its symbol, unit and description labels.
     struct Zeile {
@@ -132,6 +134,12 @@ protected:
     void showTurns(const Suchergebnis& ergebnis, const std::function<double(std::int32_t n, double F)>& widerstandSpule);
 
 private:
+    // The fields' units and the warnings in words, for screen readers.
+    void describeForScreenReaders(const Entwurf& entwurf);
+    // Tells a screen reader the result just shown, with the turns found and
+    // the warnings that are on, in one sentence.
+    void announceResult(std::optional<std::int32_t> windungen);
+
     void writeResistances(double widerstandSpule);
     // Winding plus a lead of this length (m), with the cross-section read now.
     void writeTotal(double widerstandSpule, double zuleitung);
@@ -139,6 +147,7 @@ private:
 
     Widerstandswarnung m_widerstandswarnung;
     Induktivitaetswarnung m_induktivitaetswarnung;
+    ScreenReaderAnnouncer m_ansage{*this};
 };
 
 } // namespace tarvel

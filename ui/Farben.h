@@ -37,6 +37,15 @@ inline void setButtonFaceBackground(QWidget& fenster)
     setBackgroundColour(fenster, fenster.palette().color(QPalette::Button));
 }
 
+// The whole palette the windows were designed with, the classic light
+// system colours, in every colour group: the named colours above were
+// chosen against it, and a system theme (dark, high contrast) must not
+// change the colours around them.
+QPalette designPalette();
+// The design's style and palette for the whole application, whatever the
+// system theme: call once, after QApplication, before any window.
+void useDesignLook();
+
 // The text colour of a label or an edit field.
 void setFontColour(QWidget& widget, const QColor& colour);
 QColor fontColour(const QWidget& widget);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <limits>
 #include <optional>
 
 namespace tarvel {
@@ -142,7 +143,13 @@ void folgeDenEinstellungen()
     QCoreApplication::instance()->installEventFilter(follower);
 }
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+EditField::EditField(QWidget* parent) : QLineEdit(parent)
+{
+    // The default limit of 32767 cuts a paste before the typing rules see
+    // it: a refused character beyond it would slip through, and a long
+    // number would be shortened without a word.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void EditField::setChangeHandler(std::function<void()> handler)
 {
@@ -154,11 +161,52 @@ void EditField::setKeyUpHandler(std::function<void()> handler)
     m_keyUpHandler = std::move(handler);
 }
 
+namespace {
+quint64 keyOf(const QKeyEvent& event)
+{
+    if (const quint32 scanCode = event.nativeScanCode())
+        return (quint64{1} << 32) | scanCode;
+    return static_cast<quint32>(event.key());
+}
+} // namespace
+
+void EditField::keyPressEvent(QKeyEvent* event)
+{
+    // Before the field handles it: Return may run a handler that opens a box.
+    if (!event->isAutoRepeat() && !m_gedrueckt.contains(keyOf(*event)))
+        m_gedrueckt.append(keyOf(*event));
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditField::focusInEvent(QFocusEvent* event)
+{
+    m_tastaturGeholt = true;
+    QLineEdit::focusInEvent(event);
+}
+
+void EditField::focusOutEvent(QFocusEvent* event)
+{
+    // A box or another window takes the keyboard: what is released after
+    // it was pressed there, not here.
+    m_gedrueckt.clear();
+    QLineEdit::focusOutEvent(event);
+}
+
+bool EditField::endsPressHere(const QKeyEvent& event)
+{
+    return m_gedrueckt.removeOne(keyOf(event));
+}
+
 void EditField::keyReleaseEvent(QKeyEvent* event)
 {
     QLineEdit::keyReleaseEvent(event);
     // A held key repeats its press but is released once.
-    if (event->isAutoRepeat() || !m_keyUpHandler)
+    if (event->isAutoRepeat())
+        return;
+    // A release whose press went elsewhere, such as the Enter that closed a
+    // message box, is not typing in this field.
+    const bool hierGedrueckt = endsPressHere(*event);
+    if ((!hierGedrueckt && m_tastaturGeholt) || !m_keyUpHandler)
         return;
     // A copy: the handler may set a new one while it runs.
     const auto handler = m_keyUpHandler;

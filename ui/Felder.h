@@ -35,16 +35,30 @@ public:
     // Runs inside Schreibe when the written text differs from the old one.
     void setChangeHandler(std::function<void()> handler);
     // Runs, inside the guard, on every key release while the field has the
-    // focus, whatever the key; never on a write.
+    // focus, whatever the key, unless the key's press went to another widget
+    // (a message box, the field before a Tab); never on a write.
     void setKeyUpHandler(std::function<void()> handler);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the release ends a press this field received, forgetting it.
+    bool endsPressHere(const QKeyEvent& event);
+
     friend void Schreibe(EditField& feld, const QString& text);
     std::function<void()> m_changeHandler;
     std::function<void()> m_keyUpHandler;
+    // The keys pressed here and not yet released, by scan code where the
+    // platform gives one: a key's code can change with Shift between its
+    // press and its release.
+    QList<quint64> m_gedrueckt;
+    // Whether the field ever took the keyboard from another widget: only
+    // then can a release come whose press went elsewhere.
+    bool m_tastaturGeholt = false;
 };
 
 // Accepts only digits, one leading minus and one decimal separator (the

@@ -2,6 +2,7 @@
 #include "Hilfe.h"
 
 #include "Felder.h"
+#include "ScreenFit.h"
 #include "TarvelVersion.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ HilfeFenster::HilfeFenster(QWidget* parent)
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(QStringLiteral("Hilfe zu Tarvel"));
     resize(760, 640);
+    keepOnScreen(*this);
     Text->setOpenExternalLinks(true);
     Text->setMarkdown(hilfeMarkdown());
     Text->setAccessibleName(QStringLiteral("Hilfetext"));

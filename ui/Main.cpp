@@ -7,6 +7,7 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "PictureControl.h"
+#include "ScreenFit.h"
 #include "Schrift.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ TMainForm::TMainForm(QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("MainForm"));
     setFixedSize(692, 523);
+    keepOnScreen(*this);
     setFont(schrift(Schrift::MsSansSerif, 11));
     setButtonFaceBackground(*this);
 
@@ -48,6 +50,7 @@ TMainForm::TMainForm(QWidget* parent)
         control->setGeometry(platz);
 
     LMDLabel1->setFont(schrift(Schrift::Arial, 21, true));
+    makePicturesButtons();
     LMDLImage1->setAccessibleName(QStringLiteral("Rechteckige Schleife"));
     LMDLImage1->setAccessibleDescription(QStringLiteral("Öffnet die Berechnung einer rechteckigen Schleife"));
     LMDLImage2->setAccessibleName(QStringLiteral("Runde Schleife"));
@@ -57,6 +60,14 @@ TMainForm::TMainForm(QWidget* parent)
     connect(LMDLImage1, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage1Click(); }); });
     connect(LMDLImage2, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage2Click(); }); });
     connect(Exit_Button, &QPushButton::clicked, this, [this] { guarded([this] { Exit_ButtonClick(); }); });
+}
+
+void TMainForm::makePicturesButtons()
+{
+    // "Exit" stays the only control that takes the focus: the pictures are
+    // pressed by a key of their own, 1 and 2 in their order on the screen.
+    LMDLImage1->actAsButton(QKeySequence(Qt::Key_1));
+    LMDLImage2->actAsButton(QKeySequence(Qt::Key_2));
 }
 
 void TMainForm::LMDLImage1Click()

@@ -28,6 +28,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The two pictures, worked by the keyboard and by screen readers too.
+    void makePicturesButtons();
 };
 
 extern TMainForm* MainForm;

@@ -6,9 +6,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <functional>
+
+class QShortcut;
 
 namespace tarvel {
 
@@ -25,6 +28,16 @@ public:
 
     int pictureIndex() const { return m_index; }
 
+    // Makes the picture a button for the keyboard and for screen readers:
+    // the key presses it while its window is active, and screen readers are
+    // offered the "press" action and told the key. It takes no focus. A
+    // click works either way.
+    void actAsButton(const QKeySequence& taste);
+    bool actsAsButton() const { return m_knopf; }
+    QKeySequence key() const;
+    // What the key and the screen reader's "press" do.
+    void press();
+
 signals:
     void clicked();
 
@@ -38,6 +51,8 @@ private:
     int m_index;
     QColor m_hintergrund;
     QImage m_gestreckt;  // for the current size
+    bool m_knopf = false;
+    QShortcut* m_taste = nullptr;
 };
 
 } // namespace tarvel

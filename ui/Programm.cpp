@@ -2,6 +2,7 @@
 #include "Programm.h"
 
 #include "Daten.h"
+#include "Farben.h"
 #include "Fehlerbericht.h"
 #include "FeldrechnungFenster.h"
 #include "Felder.h"
@@ -16,8 +17,10 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QTimer>
+#include <QTranslator>
 
 namespace tarvel {
 
@@ -76,6 +79,17 @@ QIcon programIcon()
     return icon;
 }
 
+void useQtGermanTexts()
+{
+    // The program speaks German whatever the regional settings, so Qt's own
+    // texts (the fields' context menu, the key names) do too.
+    auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(uebersetzung);
+    else
+        delete uebersetzung;
+}
+
 void setUpApplication()
 {
     // Only the name: a display name would be appended to every window caption.
@@ -85,6 +99,8 @@ void setUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("io.tarvel.Tarvel"));
     QApplication::setWindowIcon(programIcon());
     folgeDenEinstellungen();
+    useDesignLook();
+    useQtGermanTexts();
 }
 
 Programm::Programm()

@@ -18,9 +18,13 @@ class TRechteck;
 class TRund;
 
 // The application object's title "Tarvel", its desktop entry, the program
-// icon in all its sizes, and the separators of the regional settings. Call
+// icon in all its sizes, the separators of the regional settings, the
+// design's look whatever the system theme, and Qt's texts in German. Call
 // once, after QApplication.
 void setUpApplication();
+
+// Qt's own texts in German, from Qt's translations where they are installed.
+void useQtGermanTexts();
 
 // The program icon from the sizes rendered for the icon theme.
 QIcon programIcon();

@@ -4,6 +4,7 @@
 #include "Felder.h"
 #include "Windungssuche.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 namespace tarvel {
@@ -18,28 +19,51 @@ void Blinker::start()
 {
     if (!m_timer.isActive())
         m_timer.start();
+    updateDescription();
 }
 
 void Blinker::stop()
 {
     m_timer.stop();
-    m_wert.show();
-    m_partner.show();
+    m_aus = false;
+    setOffPhase(m_wert, false);
+    setOffPhase(m_partner, false);
+    updateDescription();
+}
+
+void Blinker::describe(QWidget& beschrieben, const QString& beschreibung, const QString& warnung)
+{
+    m_beschrieben = &beschrieben;
+    m_beschreibung = beschreibung;
+    m_warnung = warnung;
+    updateDescription();
+}
+
+void Blinker::updateDescription()
+{
+    if (!m_beschrieben)
+        return;
+    QString beschreibung = m_beschreibung;
+    if (warnt())
+        beschreibung = beschreibung.isEmpty() ? m_warnung : QStringLiteral("%1, %2").arg(beschreibung, m_warnung);
+    // Unchanged, it is left alone: every change is an event for screen readers.
+    if (m_beschrieben->accessibleDescription() != beschreibung)
+        m_beschrieben->setAccessibleDescription(beschreibung);
 }
 
 void Blinker::tick()
 {
-    // isHidden, not isVisible: the window itself may be hidden, and the
-    // blinking goes on there unseen.
-    if (!m_wert.isHidden()) {
-        m_wert.hide();
-        m_partner.hide();
-        m_timer.setInterval(VersteckTakt);
-    } else {
-        m_wert.show();
-        m_partner.show();
-        m_timer.setInterval(SichtbarTakt);
-    }
+    // Kept here, not read back from the widget: the window itself may be
+    // hidden, and the blinking goes on there unseen.
+    m_aus = !m_aus;
+    setOffPhase(m_wert, m_aus);
+    setOffPhase(m_partner, m_aus);
+    m_timer.setInterval(m_aus ? VersteckTakt : SichtbarTakt);
+}
+
+void Blinker::setOffPhase(QWidget& widget, bool aus)
+{
+    widget.setHidden(aus);
 }
 
 Induktivitaetswarnung::Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText) : Blinker(ergebnis, lText), m_ergebnis(ergebnis)
@@ -71,6 +95,19 @@ void Induktivitaetswarnung::warnen()
 Widerstandswarnung::Widerstandswarnung(EditField& rTotal, QLabel& rTotalT)
     : Blinker(rTotal, rTotalT), m_rTotal(rTotal), m_rTotalT(rTotalT)
 {
+}
+
+void Widerstandswarnung::setOffPhase(QWidget& widget, bool aus)
+{
+    // Fully transparent, the widget draws nothing at all, and its parent's
+    // background shows where it is: the pixels of a hidden widget.
+    if (aus && !widget.graphicsEffect()) {
+        auto* unsichtbar = new QGraphicsOpacityEffect(&widget);
+        unsichtbar->setOpacity(0);
+        widget.setGraphicsEffect(unsichtbar);
+    } else if (!aus && widget.graphicsEffect()) {
+        widget.setGraphicsEffect(nullptr);
+    }
 }
 
 void Widerstandswarnung::pruefe()

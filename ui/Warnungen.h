@@ -7,6 +7,7 @@
 
 #include "Farben.h"
 
+#include <QString>
 #include <QTimer>
 
 class QLabel;
@@ -16,6 +17,10 @@ namespace tarvel {
 class EditField;
 
 inline constexpr double HoechsterWiderstand = 10.0;  // Ω, a total above it warns
+
+// The warnings in words, for those who cannot see the red or the blinking.
+inline const QString UnterMindestinduktivitaet = QStringLiteral("unter 120 Mikrohenry");
+inline const QString UeberHoechstwiderstand = QStringLiteral("Widerstand über 10 Ohm");
 
 inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
@@ -32,6 +37,10 @@ public:
     // One tick: hides both, or shows both again. The value alone decides;
     // the partner follows it.
     void tick();
+    bool warnt() const { return m_timer.isActive(); }
+    // The accessible description of the value or its partner, and the
+    // words that are added to it while the warning is on.
+    void describe(QWidget& beschrieben, const QString& beschreibung, const QString& warnung);
 
 protected:
     Blinker(QWidget& wert, QWidget& partner);
@@ -41,11 +50,19 @@ protected:
     void start();
     // Stops, and shows both again.
     void stop();
+    // How the value and its partner leave and come back: hidden and shown.
+    virtual void setOffPhase(QWidget& widget, bool aus);
 
 private:
+    void updateDescription();
+
     QWidget& m_wert;
     QWidget& m_partner;
     QTimer m_timer;
+    bool m_aus = false;  // in the off phase, however that looks
+    QWidget* m_beschrieben = nullptr;
+    QString m_beschreibung;
+    QString m_warnung;
 };
 
 // The inductance display and its "L=" label. Only the value turns red; the
@@ -70,6 +87,12 @@ public:
 
     // A warning above HoechsterWiderstand, read back from the text shown.
     void pruefe();
+
+protected:
+    // The field stays shown and keeps its focus and its place in the Tab
+    // order and for screen readers; it only draws nothing in the off phase,
+    // so it looks as if hidden. Its label does the same.
+    void setOffPhase(QWidget& widget, bool aus) override;
 
 private:
     EditField& m_rTotal;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program on an X server, waits for its main window, saves
 // a picture of it and checks the window's size and that both picture boxes
-// show the copper orange. Run under xvfb-run.
+// show the copper orange; given a reference picture, also that the window
+// looks exactly like it. Run under xvfb-run. It reports the window colour
+// of the system theme it runs under itself, the program's environment.
 //
-// usage: screenshot_check <tarvel> <out.png>
+// usage: screenshot_check <tarvel> <out.png> [<reference.png>]
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,8 +60,8 @@ int fail(const char* why)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3)
-        return fail("usage: screenshot_check <tarvel> <out.png>");
+    if (argc != 3 && argc != 4)
+        return fail("usage: screenshot_check <tarvel> <out.png> [<reference.png>]");
 
     QProcess tarvel;
     tarvel.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -93,6 +96,15 @@ int main(int argc, char* argv[])
         return fail("the left picture shows no copper");
     if (!showsCopper(bild, {344, 88, 217, 313}))
         return fail("the right picture shows no copper");
-    std::printf("main window %dx%d at %d,%d; saved %s\n", fenster.width(), fenster.height(), fenster.x(), fenster.y(), argv[2]);
+    if (argc == 4) {
+        const QImage vorlage(QString::fromLocal8Bit(argv[3]));
+        if (vorlage.isNull())
+            return fail("the reference picture cannot be read");
+        if (vorlage.convertToFormat(QImage::Format_RGB32) != bild.convertToFormat(QImage::Format_RGB32))
+            return fail("the main window does not look like the reference");
+    }
+    std::printf("main window %dx%d at %d,%d; saved %s; theme window colour %s\n", fenster.width(), fenster.height(),
+                fenster.x(), fenster.y(), argv[2],
+                qPrintable(QGuiApplication::palette().color(QPalette::Window).name()));
     return 0;
 }

@@ -41,6 +41,7 @@ private slots:
     void writeRunsTheChangeHandlerInside();
     void failureInAChangeHandlerStopsTheWriter();
     void keyUpHandlerRunsOnEveryRelease();
+    void keyUpHandlerRunsOnlyForPressesItReceived();
     void keyUpFailureIsReportedNotThrown();
 
     void errorReportShowsTitleIconButtonAndText();
@@ -210,6 +211,10 @@ void FelderTest::paste_data()
     QTest::newRow("minus in front") << false << "5" << "" << "-1" << "-15";
     QTest::newRow("digits in front of the minus refused") << false << "-5" << "" << "12" << "-5";
     QTest::newRow("digits into a written text") << false << "1,256.640" << "\x04" << "12" << "1,256.64012";
+    // Longer than a line edit holds by default: checked whole, kept whole.
+    QTest::newRow("a letter beyond 32767 digits refused")
+        << false << "" << "" << QString(32767, u'1') + QLatin1Char('x') << "";
+    QTest::newRow("40000 digits kept whole") << false << "" << "" << QString(40000, u'7') << QString(40000, u'7');
 }
 
 void FelderTest::paste()
@@ -376,6 +381,43 @@ void FelderTest::keyUpHandlerRunsOnEveryRelease()
     QKeyEvent wiederholung(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), true);
     QCoreApplication::sendEvent(&feld, &wiederholung);
     QCOMPARE(gesehen.size(), 5);
+}
+
+void FelderTest::keyUpHandlerRunsOnlyForPressesItReceived()
+{
+    FloatInputField feld;
+    QStringList gesehen;
+    feld.setKeyUpHandler([&] { gesehen << feld.text(); });
+    // The field takes the keyboard as a window's field does.
+    feld.show();
+    feld.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&feld));
+    feld.setFocus();
+    QVERIFY(feld.hasFocus());
+
+    // A key pressed before the field took the keyboard, such as the Enter
+    // that closed a message box, and a second release of one press.
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_Return, '\r', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 0);
+    QTest::keyClick(&feld, Qt::Key_2);
+    QCOMPARE(gesehen, QStringList{QStringLiteral("2")});
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_2, '2', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 1);
+
+    // A held key: its press is remembered through the repeats.
+    QTest::sendKeyEvent(QTest::Press, &feld, Qt::Key_3, '3', Qt::NoModifier);
+    QKeyEvent wiederholung(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"), true);
+    QCoreApplication::sendEvent(&feld, &wiederholung);
+    QCOMPARE(gesehen.size(), 1);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_3, '3', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 2);
+
+    // Shift changes the key's code between press and release, not its scan code.
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0, 0, QStringLiteral("!"));
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, 10, 0, 0, QStringLiteral("1"));
+    QCoreApplication::sendEvent(&feld, &druck);
+    QCoreApplication::sendEvent(&feld, &loslassen);
+    QCOMPARE(gesehen.size(), 3);
 }
 
 void FelderTest::keyUpFailureIsReportedNotThrown()

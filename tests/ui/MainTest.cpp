@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start, the main window and the shared resources.
 
+#include "CoilWindow.h"
 #include "Daten.h"
 #include "Felder.h"
 #include "Fenster1.h"
@@ -51,6 +52,51 @@ private slots:
             if (w->focusPolicy() != Qt::NoFocus)
                 focusable << w;
         QCOMPARE(focusable, QList<QWidget*>{MainForm->Exit_Button});
+        QCOMPARE(MainForm->focusWidget(), MainForm->Exit_Button);
+    }
+
+    void aKeyOpensEachPicturesWindow()
+    {
+        QFETCH(int, bild);
+        QFETCH(int, taste);
+        QFETCH(int, modifier);
+        Programm programm;
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        CoilWindow* fenster[] = {Rechteck, Rund};
+        const QImage vorher = MainForm->grab().toImage();
+        // Typed while "Exit" has the focus, which it keeps.
+        QTest::keyClick(MainForm->Exit_Button, Qt::Key(taste), Qt::KeyboardModifiers(modifier));
+        QVERIFY(fenster[bild]->isVisible());
+        QVERIFY(fenster[1 - bild]->isHidden());
+        fenster[bild]->close();
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QCOMPARE(QApplication::focusWidget(), MainForm->Exit_Button);
+        QCOMPARE(MainForm->grab().toImage(), vorher);
+
+        // Other keys open nothing.
+        for (const Qt::Key andere : {Qt::Key_3, Qt::Key_A, Qt::Key_Tab}) {
+            QTest::keyClick(QApplication::focusWidget(), andere);
+            QVERIFY(fenster[0]->isHidden() && fenster[1]->isHidden());
+        }
+    }
+    void aKeyOpensEachPicturesWindow_data()
+    {
+        QTest::addColumn<int>("bild");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("1 opens the rectangle") << 0 << int(Qt::Key_1) << int(Qt::NoModifier);
+        QTest::newRow("2 opens the circle") << 1 << int(Qt::Key_2) << int(Qt::NoModifier);
+        QTest::newRow("keypad 2 opens the circle") << 1 << int(Qt::Key_2) << int(Qt::KeypadModifier);
+    }
+
+    void theDrawingsOfTheCoilWindowsTakeNoFocus()
+    {
+        Programm programm;
+        for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)}) {
+            QCOMPARE(w->LMDLImage1->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!w->LMDLImage1->actsAsButton());
+        }
     }
 
     void everyPictureIsThereFromTheStart()

@@ -14,6 +14,12 @@
 #include "Warnungen.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -42,6 +48,59 @@ bool steadyBlack(const QWidget& wert, const QTimer& timer)
 {
     return fontColour(wert) == clBlack && !timer.isActive() && !wert.isHidden();
 }
+
+// Answers each message box as a keyboard user does: the key's press closes
+// the box, its release then lands in the field that has the focus again.
+// After three boxes it closes them without a key, to end a trap.
+class BoxAnsweredByKey {
+public:
+    BoxAnsweredByKey(Qt::Key taste, QWidget& feld) : m_taste(taste), m_feld(feld)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { answer(); });
+        m_timer.start(1);
+    }
+    const QStringList& texts() const { return m_texte; }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (m_antwortet)
+            return;
+        if (!box || !box->isVisible()) {
+            m_warten.invalidate();
+            return;
+        }
+        // A user's key goes to the box once it is the active window.
+        if (!m_warten.isValid())
+            m_warten.start();
+        if (QApplication::activeWindow() != box && !m_warten.hasExpired(MessageBoxCloser::MaxWaitMs))
+            return;
+        m_warten.invalidate();
+        m_texte << box->text();
+        if (m_texte.size() > 3) {
+            box->reject();
+            return;
+        }
+        // Not from inside this timer's own slot: a box the release opens
+        // runs its loop there, and the timer must still answer it.
+        m_antwortet = true;
+        QTimer::singleShot(0, &m_timer, [this, box = QPointer<QMessageBox>(box)] {
+            if (box)
+                QTest::keyPress(box, m_taste);
+            m_antwortet = false;
+            QVERIFY(!box || !box->isVisible());
+            QTest::keyRelease(&m_feld, m_taste);
+        });
+    }
+
+    Qt::Key m_taste;
+    QWidget& m_feld;
+    QStringList m_texte;
+    bool m_antwortet = false;
+    QElapsedTimer m_warten;
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -181,6 +240,98 @@ private slots:
         QVERIFY(!w.Timer2->isActive());
         QCOMPARE(w.Timer2->interval(), 300);
         QCOMPARE(fontColour(*w.L_Text), fontColour(*w.B_Exit));
+    }
+
+    void theBlinkingTotalKeepsTheFocusAndLooksHiddenWhenOff()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w, "5");
+        w.Zuleitung->setText(QStringLiteral("200"));
+        w.Berechnen->click();
+        QVERIFY(blinks(*w.R_Total, *w.Timer1));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QRect platz = w.R_Total->geometry().united(w.R_Total_T->geometry());
+
+        // What the off phase looked like: both hidden, the window's background.
+        w.R_Total->hide();
+        w.R_Total_T->hide();
+        const QImage versteckt = w.grab(platz).toImage();
+        w.R_Total->show();
+        w.R_Total_T->show();
+
+        // Tab reaches the field in its off phase, and it keeps the focus
+        // through the phases, drawing nothing while off.
+        w.Timer1Timer();
+        w.R_SP->setFocus();
+        QTest::keyClick(w.R_SP, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.R_Total);
+        for (int takt = 0; takt < 5; ++takt) {
+            const bool aus = takt % 2 == 0;
+            QCOMPARE(w.grab(platz).toImage() == versteckt, aus);
+            QVERIFY(!w.R_Total->isHidden() && !w.R_Total_T->isHidden());
+            QVERIFY(!QAccessible::queryAccessibleInterface(w.R_Total)->state().invisible);
+            QCOMPARE(QApplication::focusWidget(), w.R_Total);
+            w.Timer1Timer();
+        }
+        QCOMPARE(w.Timer1->interval(), 600);
+
+        // The warning's end brings the field back, still focused.
+        w.Timer1Timer();
+        w.Zuleitung->setText(QStringLiteral("0"));
+        w.Berechnen->click();
+        QVERIFY(steadyBlack(*w.R_Total, *w.Timer1));
+        QVERIFY(w.grab(platz).toImage() != versteckt);
+        QCOMPARE(QApplication::focusWidget(), w.R_Total);
+    }
+
+    void theInductanceCanBeSelectedAndCopiedAndLooksTheSame()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w, "5");
+        w.Berechnen->click();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        BorderedLabel& anzeige = *w.Ergebnis;
+        const QImage wieImmer = anzeige.grab().toImage();
+
+        // A click alone selects nothing, takes no focus and changes no pixel.
+        w.Edit_N->setFocus();
+        QTest::mouseClick(&anzeige, Qt::LeftButton);
+        QVERIFY(!anzeige.hasSelectedText());
+        QVERIFY(w.Edit_N->hasFocus());
+        QCOMPARE(anzeige.grab().toImage(), wieImmer);
+
+        // A drag over the whole text selects it ...
+        const int mitte = anzeige.height() / 2;
+        const QPoint rechts(anzeige.width() - 2, mitte);
+        QTest::mousePress(&anzeige, Qt::LeftButton, {}, QPoint(2, mitte));
+        QMouseEvent ziehen(QEvent::MouseMove, rechts, anzeige.mapToGlobal(rechts), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&anzeige, &ziehen);
+        QTest::mouseRelease(&anzeige, Qt::LeftButton, {}, rechts);
+        QCOMPARE(anzeige.selectedText(), QStringLiteral("169.7uH"));
+
+        // ... and its context menu copies it.
+        QGuiApplication::clipboard()->setText(QStringLiteral("leer"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("leer"))
+            QSKIP("this platform has no clipboard");
+        QContextMenuEvent menueAnfrage(QContextMenuEvent::Mouse, rechts, anzeige.mapToGlobal(rechts));
+        QCoreApplication::sendEvent(&anzeige, &menueAnfrage);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue);
+        QCOMPARE(menue->actions().size(), 1);
+        QCOMPARE(menue->actions()[0]->text(), QStringLiteral("&Kopieren"));
+        menue->actions()[0]->trigger();
+        menue->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("169.7uH"));
+
+        // A new result ends the selection and is drawn as without it.
+        w.Edit_N->setText(QStringLiteral("3"));
+        w.Berechnen->click();
+        QVERIFY(!anzeige.hasSelectedText());
+        const QImage neu = anzeige.grab().toImage();
+        anzeige.setTextInteractionFlags(Qt::NoTextInteraction);
+        QCOMPARE(neu, anzeige.grab().toImage());
     }
 
     void blinkingGoesOnWhileTheWindowIsHidden()
@@ -383,6 +534,57 @@ private slots:
         QTest::newRow("turns with decimals") << "Edit_N" << "3.000" << "'3.000' ist kein gültiger Integerwert.";
         QTest::newRow("empty side") << "Edit_S1" << "" << "'' ist kein gültiger Gleitkommawert.";
         QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void closingAnErrorBoxByKeyDoesNotOpenItAgain()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, tasten);
+        QFETCH(int, taste);
+        QFETCH(QString, meldung);
+        setzeSeparatoren(Komma);
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        MainForm->LMDLImage1Click();
+        auto* eingabe = w.findChild<QLineEdit*>(feld);
+        eingabe->setFocus();
+        eingabe->clear();
+        BoxAnsweredByKey antwort(Qt::Key(taste), *eingabe);
+        typeKeys(*eingabe, tasten);
+        QCOMPARE(antwort.texts(), QStringList{meldung});
+        // Typing goes on as before: the next key's release runs the handler.
+        QTest::keyClick(eingabe, Qt::Key_Backspace);
+        QCOMPARE(antwort.texts(), QStringList{meldung});
+        QCOMPARE(eingabe->text(), tasten.chopped(1));
+    }
+    void closingAnErrorBoxByKeyDoesNotOpenItAgain_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Enter after a decimal comma in S1")
+            << "Edit_S1" << "1," << int(Qt::Key_Return) << "'1,' ist kein gültiger Integerwert.";
+        QTest::newRow("Escape after a decimal comma in S1")
+            << "Edit_S1" << "1," << int(Qt::Key_Escape) << "'1,' ist kein gültiger Integerwert.";
+        QTest::newRow("Enter after a lone minus in d")
+            << "Edit_d" << "-" << int(Qt::Key_Return) << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void returnInAFieldAnsweredByReturnInTheBoxIsNotTyping()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w);
+        w.Edit_S1->clear();
+        w.Zuleitung->setText(QStringLiteral("10"));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Zuleitung->setFocus();
+        BoxAnsweredByKey antwort(Qt::Key_Return, *w.Zuleitung);
+        // The press computes and opens the box; its release goes to the box.
+        QTest::keyPress(w.Zuleitung, Qt::Key_Return);
+        QCOMPARE(antwort.texts(), QStringList{QStringLiteral("'' ist kein gültiger Gleitkommawert.")});
+        QCOMPARE(w.R_Total->text(), QStringLiteral("0"));  // the lead's handler did not run
     }
 
     void aResultTooLongForItsFieldIsAtHandWhole()
