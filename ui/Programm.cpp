@@ -70,9 +70,12 @@ QIcon programIcon()
     // Each size as rendered for the icon theme, so the icon is crisp at any
     // scale; raw, as the build made them from the theme's PNGs: decoding
     // them took more than all the rest of the start beyond a bare window.
+    // Listed without a name filter: the filter's pattern would be compiled as
+    // a regular expression, which loads its library; the folder holds only
+    // the sizes.
     QIcon icon;
     const QDir groessen(QStringLiteral(":/icons"));
-    for (const QString& name : groessen.entryList({QStringLiteral("*.argb")}, QDir::Files)) {
+    for (const QString& name : groessen.entryList(QDir::Files)) {
         const int kante = name.section(QLatin1Char('x'), 0, 0).toInt();
         icon.addPixmap(QPixmap::fromImage(rawPicture(groessen.filePath(name), QSize(kante, kante))));
     }
@@ -97,7 +100,6 @@ void setUpApplication()
     // Ties every window to the desktop entry: the Wayland app id, and the
     // task bar's icon and launcher.
     QApplication::setDesktopFileName(QStringLiteral("io.tarvel.Tarvel"));
-    QApplication::setWindowIcon(programIcon());
     folgeDenEinstellungen();
     useDesignLook();
     useQtGermanTexts();
@@ -108,6 +110,11 @@ Programm::Programm()
     m_mainForm = std::make_unique<TMainForm>();
     MainForm = m_mainForm.get();
     MainForm->show();
+    // Only now that the main window has its native window: set before, the
+    // icon's sizes would go to the display server twice, once as the window
+    // is made and once more as the widget takes its icon.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(programIcon());
     Rechteck.setMaker([this] {
         m_rechteck = std::make_unique<TRechteck>();
         schliesseFeldrechnungAn(*m_rechteck);

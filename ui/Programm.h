@@ -17,10 +17,9 @@ class TMainForm;
 class TRechteck;
 class TRund;
 
-// The application object's title "Tarvel", its desktop entry, the program
-// icon in all its sizes, the separators of the regional settings, the
-// design's look whatever the system theme, and Qt's texts in German. Call
-// once, after QApplication.
+// The application object's title "Tarvel", its desktop entry, the
+// separators of the regional settings, the design's look whatever the system
+// theme, and Qt's texts in German. Call once, after QApplication.
 void setUpApplication();
 
 // Qt's own texts in German, from Qt's translations where they are installed.
@@ -31,7 +30,8 @@ QIcon programIcon();
 
 class Programm {
 public:
-    // MainForm first (shown at once, and so the main window), then DataM;
+    // MainForm first (shown at once, and so the main window), then the
+    // program icon for every window unless the application has one, DataM;
     // Rechteck and Rund, hidden, right after the main window's first paint
     // or on their first use, whichever comes first. F1 in any of them opens
     // the help; a coil window opens its field computation on F2 or a click on
