@@ -42,6 +42,14 @@ inline double KorrekturBFuer(std::int32_t n)
     return n >= 1 && n <= BTabelleBis ? KorrekturBTabelle()[n - 1] : KorrekturB(n);
 }
 
+// A double widened to extended precision at the step that uses it, loaded
+// from memory each time: kept widened, the compiler holds it in 80-bit
+// memory slots, whose stores and loads cost more than the double's load.
+[[gnu::always_inline]] inline Ext erweitert(const double& x)
+{
+    return *static_cast<const volatile double*>(&x);
+}
+
 class Rechteckformel {
 public:
     // The diagonal g, then the ratio d/p and its correction A.
@@ -49,8 +57,8 @@ public:
         : m_s1(s1),
           m_s2(s2),
           m_p(p),
-          m_g(checked::stored(checked::sqrt(static_cast<Ext>(s1) * s1 + static_cast<Ext>(s2) * s2))),
-          m_A(KorrekturA(checked::stored(checked::quotient(d, p))))
+          m_g(checked::stored(checked::sqrt(erweitert(m_s1) * erweitert(m_s1) + erweitert(m_s2) * erweitert(m_s2)))),
+          m_A(KorrekturA(checked::stored(checked::quotient(d, erweitert(m_p)))))
     {
     }
 
@@ -66,18 +74,18 @@ public:
 
         // Free of the count too, but only sums and products: formed at each
         // count rather than kept.
-        const Ext summe = static_cast<Ext>(m_s1) + m_s2;
-        const Ext zweiFlaechen = 2 * static_cast<Ext>(m_s1) * m_s2;
-        const Ext diagonalenTeil = 2 * static_cast<Ext>(m_g) - summe / 2;
+        const Ext summe = erweitert(m_s1) + erweitert(m_s2);
+        const Ext zweiFlaechen = 2 * erweitert(m_s1) * erweitert(m_s2);
+        const Ext diagonalenTeil = 2 * erweitert(m_g) - summe / 2;
 
-        const double T1 = checked::stored(checked::log10(checked::quotient(zweiFlaechen, N * m_p)) * summe);
+        const double T1 = checked::stored(checked::log10(checked::quotient(zweiFlaechen, N * erweitert(m_p))) * summe);
         if (!m_seitenBereit) {
-            m_T2 = checked::stored(checked::log10(static_cast<Ext>(m_s1) + m_g) * m_s1);
-            m_T3 = checked::stored(checked::log10(static_cast<Ext>(m_s2) + m_g) * m_s2);
+            m_T2 = checked::stored(checked::log10(erweitert(m_s1) + erweitert(m_g)) * erweitert(m_s1));
+            m_T3 = checked::stored(checked::log10(erweitert(m_s2) + erweitert(m_g)) * erweitert(m_s2));
             m_seitenBereit = true;
         }
-        const double T4 = checked::stored((N * 0.01016 * N) * (diagonalenTeil + N * 0.447 * m_p));
-        const double T5 = checked::stored(N * 0.01016 * summe * (static_cast<Ext>(m_A) + B));
+        const double T4 = checked::stored((N * 0.01016 * N) * (diagonalenTeil + N * 0.447 * erweitert(m_p)));
+        const double T5 = checked::stored(N * 0.01016 * summe * (erweitert(m_A) + B));
         if (tabellenFehler)
             return std::nullopt;
 
