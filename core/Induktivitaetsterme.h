@@ -127,9 +127,9 @@ public:
         : m_D(D),
           m_d(d),
           m_p(p),
-          m_A(KorrekturA(checked::stored(checked::quotient(d, p)))),
-          m_korrekturTeil(0.03193 * static_cast<Ext>(m_A)),
-          m_durchmesserTeil(0.01595 * static_cast<Ext>(D))
+          m_A(KorrekturA(checked::stored(checked::quotient(erweitert(m_d), erweitert(m_p))))),
+          m_korrekturTeil(0.03193 * erweitert(m_A)),
+          m_durchmesserTeil(0.01595 * erweitert(m_D))
     {
     }
 
@@ -142,13 +142,13 @@ public:
 
         const Ext N = n;
         if (!m_verhaeltnisBereit) {
-            m_verhaeltnisTeil = checked::log10(checked::quotient(m_p, m_d)) * 2.303 + 0.155;
+            m_verhaeltnisTeil = checked::log10(checked::quotient(erweitert(m_p), erweitert(m_d))) * 2.303 + 0.155;
             m_verhaeltnisBereit = true;
         }
         const double t1 = checked::stored(m_verhaeltnisTeil * (m_korrekturTeil * N));
         const double t2 = checked::stored((m_durchmesserTeil * N) * N);
         if (!m_durchmesserBereit) {
-            m_t3 = checked::stored(checked::log10(checked::quotient(8 * static_cast<Ext>(m_D), 1.75)) * 2.303);
+            m_t3 = checked::stored(checked::log10(checked::quotient(8 * erweitert(m_D), 1.75)) * 2.303);
             m_durchmesserBereit = true;
         }
         return checked::stored(static_cast<Ext>(t2) * m_t3 + t1);
