@@ -99,6 +99,7 @@ public:
     // precision (10 + 53 bits) and so never 0, as p is not; the logarithm's
     // argument keeps the sign it had at the first count and, in extended
     // range, cannot reach 0. What stays is the test of each stored step.
+    // Widened plainly: in the search's loop the sums stay in registers.
     [[gnu::always_inline]] double folgendeInduktivitaet(std::int32_t n, double B) const
     {
         const Ext N = n;
