@@ -12,26 +12,51 @@
 #include "Fehler.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tarvel::checked {
 
-inline long double quotient(long double a, long double b)
+namespace detail {
+
+// The throws, out of the hot paths: each check is one comparison there.
+[[noreturn, gnu::cold, gnu::noinline]] inline void quotientFehler(long double a)
 {
-    if (b == 0) {
-        if (a == 0 || std::isnan(a))
-            throw Fehler::ungueltigeOperation();
-        throw Fehler::divisionDurchNull();
-    }
-    return a / b;
+    if (a == 0 || std::isnan(a))
+        throw Fehler::ungueltigeOperation();
+    throw Fehler::divisionDurchNull();
 }
 
-// The logarithm of 0 counts as a division by zero.
-inline long double log10(long double x)
+[[noreturn, gnu::cold, gnu::noinline]] inline void logarithmusFehler(long double x)
 {
     if (x == 0)
         throw Fehler::divisionDurchNull();
-    if (x < 0 || std::isnan(x))
+    throw Fehler::ungueltigeOperation();
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void gespeichertFehler(double d)
+{
+    if (std::isnan(d))
         throw Fehler::ungueltigeOperation();
+    throw Fehler::ueberlauf();
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void wurzelFehler()
+{
+    throw Fehler::ungueltigeOperation();
+}
+
+} // namespace detail
+
+inline long double quotient(long double a, long double b)
+{
+    if (b == 0) [[unlikely]]
+        detail::quotientFehler(a);
+    return a / b;
+}
+
+// The extended logarithm of an argument already known to be positive.
+inline long double log10Positiv(long double x)
+{
 #if defined(__x86_64__) && !defined(__clang__)
     // FYL2X with log10(2) as factor: the extended logarithm in one x87
     // instruction, a third faster than log10l and equal to it in our tests.
@@ -44,10 +69,19 @@ inline long double log10(long double x)
 #endif
 }
 
+// The logarithm of 0 counts as a division by zero.
+inline long double log10(long double x)
+{
+    // False for 0, a negative number and NaN alike.
+    if (!(x > 0)) [[unlikely]]
+        detail::logarithmusFehler(x);
+    return log10Positiv(x);
+}
+
 inline long double sqrt(long double x)
 {
-    if (x < 0 || std::isnan(x))
-        throw Fehler::ungueltigeOperation();
+    if (!(x >= 0)) [[unlikely]]
+        detail::wurzelFehler();
     return std::sqrt(x);
 }
 
@@ -56,10 +90,9 @@ inline long double sqrt(long double x)
 inline double stored(long double x)
 {
     const double d = static_cast<double>(x);
-    if (std::isnan(d))
-        throw Fehler::ungueltigeOperation();
-    if (std::isinf(d))
-        throw Fehler::ueberlauf();
+    // False for infinity and NaN alike.
+    if (!(std::fabs(d) <= std::numeric_limits<double>::max())) [[unlikely]]
+        detail::gespeichertFehler(d);
     return d;
 }
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Korrekturtabellen.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace tarvel {
 
 // Used exactly as listed, also where a value breaks the trend of its
 // neighbours (0.8 -> 0.344; 450, 700 and 1000 turns all -> 0.336).
-const std::array<Tabellenzeile, 45> TabelleA{{
+constexpr std::array<Tabellenzeile, 45> TabelleA{{
     {1.0, 0.557},   {0.95, 0.506},  {0.9, 0.452},   {0.85, 0.394},  {0.8, 0.344},
     {0.75, 0.269},  {0.7, 0.2},     {0.65, 0.126},  {0.6, 0.046},   {0.55, -0.041},
     {0.5, -0.136},  {0.48, -0.177}, {0.46, -0.22},  {0.44, -0.264}, {0.42, -0.311},
@@ -19,7 +19,7 @@ const std::array<Tabellenzeile, 45> TabelleA{{
     {0.05, -2.439}, {0.04, -2.662}, {0.03, -2.95},  {0.02, -3.355}, {0.01, -4.048},
 }};
 
-const std::array<Tabellenzeile, 30> TabelleB{{
+constexpr std::array<Tabellenzeile, 30> TabelleB{{
     {1, 0.0},     {2, 0.114},   {3, 0.166},   {4, 0.197},   {5, 0.218},
     {6, 0.233},   {7, 0.244},   {8, 0.253},   {9, 0.26},    {10, 0.266},
     {15, 0.286},  {20, 0.297},  {25, 0.304},  {30, 0.308},  {35, 0.312},
@@ -32,44 +32,75 @@ namespace {
 
 enum class Richtung { Fallend, Steigend };
 
-// Linear interpolation in a table whose keys run strictly in one direction;
-// both ends belong to the range. Differences are taken in extended
-// precision, each along the table's direction.
-template <Richtung richtung, std::size_t N>
-double interpoliere(const std::array<Tabellenzeile, N>& tabelle, double x)
+// How far `bis` lies beyond `von`, counted in the table's direction, in
+// extended precision.
+template <Richtung richtung>
+constexpr long double strecke(double von, double bis)
 {
-    constexpr bool fallend = richtung == Richtung::Fallend;
-    // How far `bis` lies beyond `von`, counted in the table's direction.
-    const auto strecke = [](double von, double bis) {
-        return fallend ? static_cast<long double>(von) - bis : static_cast<long double>(bis) - von;
-    };
-    const auto [tiefster, hoechster] = std::minmax(tabelle.front().schluessel, tabelle.back().schluessel);
-    // Written so that NaN falls outside the range too.
-    if (!(x <= hoechster && x >= tiefster))
-        return TabellenFehler;
+    return richtung == Richtung::Fallend ? static_cast<long double>(von) - bis : static_cast<long double>(bis) - von;
+}
 
-    std::size_t i = 0;
-    while (fallend ? tabelle[i].schluessel > x : tabelle[i].schluessel < x)
+// The slope of each row's segment, from the row before it to the row, as
+// the interpolation would form it in extended precision; formed once, by the
+// compiler, which rounds extended quotients as the FPU does.
+template <Richtung richtung, std::size_t N>
+constexpr std::array<long double, N> steigungen(const std::array<Tabellenzeile, N>& tabelle)
+{
+    std::array<long double, N> s{};
+    for (std::size_t i = 1; i < N; ++i)
+        s[i] = (static_cast<long double>(tabelle[i].wert) - tabelle[i - 1].wert)
+               / strecke<richtung>(tabelle[i - 1].schluessel, tabelle[i].schluessel);
+    return s;
+}
+
+constexpr auto SteigungenA = steigungen<Richtung::Fallend>(TabelleA);
+constexpr auto SteigungenB = steigungen<Richtung::Steigend>(TabelleB);
+
+// Where the search for a ratio x starts in TabelleA, by k = floor(100 x):
+// the first row below (k + 3) / 100. Every row before it lies above x, also
+// when 100 x rounds one off, and at most three rows lie between it and the
+// row sought.
+constexpr auto StartA = [] {
+    std::array<unsigned char, 101> start{};
+    for (std::size_t k = 0; k < start.size(); ++k) {
+        std::size_t i = 0;
+        while (i < TabelleA.size() && TabelleA[i].schluessel >= static_cast<double>(k + 3) / 100)
+            ++i;
+        start[k] = static_cast<unsigned char>(i);
+    }
+    return start;
+}();
+
+// Linear interpolation in a table whose keys run strictly in one direction;
+// both ends belong to the range. The search for the row starts at `ab`.
+template <Richtung richtung, std::size_t N>
+double interpoliere(const std::array<Tabellenzeile, N>& tabelle, const std::array<long double, N>& steigung, double x,
+                    std::size_t ab)
+{
+    std::size_t i = ab;
+    while (richtung == Richtung::Fallend ? tabelle[i].schluessel > x : tabelle[i].schluessel < x)
         ++i;
     if (i == 0)
         return tabelle[0].wert;
-
-    const Tabellenzeile& zeile = tabelle[i];
-    const Tabellenzeile& davor = tabelle[i - 1];
-    const long double steigung = (static_cast<long double>(zeile.wert) - davor.wert) / strecke(davor.schluessel, zeile.schluessel);
-    return static_cast<double>(zeile.wert - steigung * strecke(x, zeile.schluessel));
+    return static_cast<double>(tabelle[i].wert - steigung[i] * strecke<richtung>(x, tabelle[i].schluessel));
 }
 
 } // namespace
 
 double KorrekturA(double verhaeltnis)
 {
-    return interpoliere<Richtung::Fallend>(TabelleA, verhaeltnis);
+    // Written so that NaN falls outside the range too.
+    if (!(verhaeltnis <= TabelleA.front().schluessel && verhaeltnis >= TabelleA.back().schluessel))
+        return TabellenFehler;
+    const auto k = static_cast<std::size_t>(verhaeltnis * 100);
+    return interpoliere<Richtung::Fallend>(TabelleA, SteigungenA, verhaeltnis, StartA[k]);
 }
 
 double KorrekturB(double windungen)
 {
-    return interpoliere<Richtung::Steigend>(TabelleB, windungen);
+    if (!(windungen >= TabelleB.front().schluessel && windungen <= TabelleB.back().schluessel))
+        return TabellenFehler;
+    return interpoliere<Richtung::Steigend>(TabelleB, SteigungenB, windungen, 0);
 }
 
 } // namespace tarvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary doubles and turn counts to every coil formula: each call
-// must give a finite number, a table error or a Fehler, and nothing else.
+// must give a finite number, a table error or a Fehler, and nothing else;
+// the turns search must end where evaluating each count on its own ends.
 
 #include "Fehler.h"
 #include "Induktivitaet.h"
@@ -60,6 +61,46 @@ void ohneAbsturz(F&& f)
     }
 }
 
+// How a search ends, comparable bit for bit: its outcome, or the fault.
+struct Ende {
+    tarvel::Suchausgang ausgang = tarvel::Suchausgang::KeineWindungszahl;
+    std::int32_t windungen = 0;
+    std::uint64_t bits = 0;
+    int fehler = -1;  // the FehlerArt, or -1
+
+    bool operator==(const Ende&) const = default;
+};
+
+template <typename Suche>
+Ende endeVon(Suche suche)
+{
+    try {
+        const tarvel::Suchergebnis e = suche();
+        std::uint64_t bits;
+        std::memcpy(&bits, &e.induktivitaet, sizeof bits);
+        return {e.ausgang, e.windungen, bits, -1};
+    } catch (const tarvel::Fehler& f) {
+        return {.fehler = static_cast<int>(f.art())};
+    }
+}
+
+// The search as one inductance after another, each evaluated on its own:
+// the search skips at later counts the tests the first count settled, and
+// must end exactly here.
+template <typename Induktivitaet>
+tarvel::Suchergebnis einzelnSuchen(Induktivitaet induktivitaet)
+{
+    using namespace tarvel;
+    for (std::int32_t n = 1; n <= HoechsteWindungszahl; ++n) {
+        const std::optional<double> L = induktivitaet(n);
+        if (!L)
+            return {Suchausgang::TabellenFehler, 0, 0.0};
+        if (*L > MindestInduktivitaet)
+            return {Suchausgang::Gefunden, n, *L};
+    }
+    return {Suchausgang::KeineWindungszahl, 0, 0.0};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -89,7 +130,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             if (s.ausgang == Suchausgang::Gefunden && !(s.induktivitaet > MindestInduktivitaet))
                 std::abort();
         });
-        ohneAbsturz([&] { WindungenSuchen(a, d, p); });
+        const Ende rechteck = endeVon([&] { return WindungenSuchen(a, b, d, p); });
+        const Ende rechteckEinzeln = endeVon([&] {
+            return einzelnSuchen(
+                [&](std::int32_t k) { return InduktivitaetRechteck(a, b, d, p, k, Reihenfolge::FruehTest); });
+        });
+        const Ende rund = endeVon([&] { return WindungenSuchen(a, d, p); });
+        const Ende rundEinzeln
+            = endeVon([&] { return einzelnSuchen([&](std::int32_t k) { return InduktivitaetRund(a, d, p, k); }); });
+        if (!(rechteck == rechteckEinzeln) || !(rund == rundEinzeln))
+            std::abort();
     }
     return 0;
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace tarvel;
@@ -69,4 +71,38 @@ TEST(Korrekturtabellen, ArgumentsOutsideTheTableGiveTheMarker)
         EXPECT_EQ(KorrekturA(x), TabellenFehler) << "ratio " << x;
     for (double x : {0.0, -3.0, 0.999, 1000.5, 1001.0, nan})
         EXPECT_EQ(KorrekturB(x), TabellenFehler) << "turns " << x;
+}
+
+// Every lookup of a dense sweep over both tables and a little beyond, to the
+// last bit: a lookup computed another way (another search, a slope kept
+// instead of formed) must give the very same doubles.
+TEST(Korrekturtabellen, LookupsKeepEveryLastBit)
+{
+    struct Fingerabdruck {
+        std::uint64_t wert = 0xcbf29ce484222325u;  // FNV-1a, byte by byte
+        void add(double x)
+        {
+            const auto bits = std::bit_cast<std::uint64_t>(x);
+            for (int i = 0; i < 8; ++i) {
+                wert ^= (bits >> (8 * i)) & 0xff;
+                wert *= 0x100000001b3u;
+            }
+        }
+    };
+    Fingerabdruck a, b;
+    for (int i = 0; i <= 110000; ++i)
+        a.add(KorrekturA(i * 1e-5));
+    // The neighbours of every key, where a search can go one row wrong.
+    for (const auto& zeile : TabelleA) {
+        a.add(KorrekturA(std::nextafter(zeile.schluessel, 2.0)));
+        a.add(KorrekturA(std::nextafter(zeile.schluessel, 0.0)));
+    }
+    for (int i = 0; i <= 1010 * 64; ++i)
+        b.add(KorrekturB(i / 64.0));
+    for (const auto& zeile : TabelleB) {
+        b.add(KorrekturB(std::nextafter(zeile.schluessel, 2000.0)));
+        b.add(KorrekturB(std::nextafter(zeile.schluessel, 0.0)));
+    }
+    EXPECT_EQ(a.wert, 0x05aabbfc97e52876u);
+    EXPECT_EQ(b.wert, 0xed7c4c684771ba3fu);
 }

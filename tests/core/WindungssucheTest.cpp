@@ -114,9 +114,10 @@ Suchergebnis einzelnSuchen(Induktivitaet induktivitaet)
 // for 120 µH to loops that need one turn.
 const double laengen[] = {0.0,           -MmInZoll(1000), MmInZoll(0.1),   MmInZoll(5.6),   MmInZoll(15),
                           MmInZoll(300), MmInZoll(1000),  MmInZoll(2000),  MmInZoll(30000), 1e308, -1e302};
-// Wire and spacing: ratios inside the table, above it (d > p), d = 0 and p = 0.
-const double draehte[] = {MmInZoll(0.0005), MmInZoll(0.1), d0798, MmInZoll(3), 0.0};
-const double abstaende[] = {MmInZoll(0.001), MmInZoll(0.2), p2, 0.0};
+// Wire and spacing: ratios inside the table, above it (d > p), d = 0 and p = 0,
+// and both negative, a ratio inside the table with every term's sign turned.
+const double draehte[] = {MmInZoll(0.0005), MmInZoll(0.1), d0798, MmInZoll(3), 0.0, -d0798};
+const double abstaende[] = {MmInZoll(0.001), MmInZoll(0.2), p2, 0.0, -p2};
 
 // Every outcome the grid must reach, so that it keeps testing them all.
 void erwarteAlleAusgaenge(const std::vector<Ausgang>& ausgaenge)
