@@ -7,6 +7,7 @@
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
 #include "Widerstand.h"
+#include "EinzelnSuchen.h"
 #include "Windungssuche.h"
 
 #include <cmath>
@@ -82,23 +83,6 @@ Ende endeVon(Suche suche)
     } catch (const tarvel::Fehler& f) {
         return {.fehler = static_cast<int>(f.art())};
     }
-}
-
-// The search as one inductance after another, each evaluated on its own:
-// the search skips at later counts the tests the first count settled, and
-// must end exactly here.
-template <typename Induktivitaet>
-tarvel::Suchergebnis einzelnSuchen(Induktivitaet induktivitaet)
-{
-    using namespace tarvel;
-    for (std::int32_t n = 1; n <= HoechsteWindungszahl; ++n) {
-        const std::optional<double> L = induktivitaet(n);
-        if (!L)
-            return {Suchausgang::TabellenFehler, 0, 0.0};
-        if (*L > MindestInduktivitaet)
-            return {Suchausgang::Gefunden, n, *L};
-    }
-    return {Suchausgang::KeineWindungszahl, 0, 0.0};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EinzelnSuchen.h"
 #include "FehlerTestSupport.h"
 #include "Induktivitaet.h"
 #include "Windungssuche.h"
@@ -94,20 +95,6 @@ Ausgang ausgangVon(Suche suche)
     } catch (const Fehler& f) {
         return {.fehler = f.what()};
     }
-}
-
-// The search as one inductance after another, each evaluated on its own.
-template <typename Induktivitaet>
-Suchergebnis einzelnSuchen(Induktivitaet induktivitaet)
-{
-    for (std::int32_t n = 1; n <= HoechsteWindungszahl; ++n) {
-        const std::optional<double> L = induktivitaet(n);
-        if (!L)
-            return {Suchausgang::TabellenFehler, 0, 0.0};
-        if (*L > MindestInduktivitaet)
-            return {Suchausgang::Gefunden, n, *L};
-    }
-    return {Suchausgang::KeineWindungszahl, 0, 0.0};
 }
 
 // Lengths in inches, from a fault (0, negative, huge) through loops too small
