@@ -36,23 +36,31 @@ void BorderedLabel::allowSelecting()
     m_auswaehlbar = true;
 }
 
+void BorderedLabel::setSelectable(bool auswaehlbar)
+{
+    setTextInteractionFlags(auswaehlbar ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    // A selectable label takes the focus on a click; the display never does,
+    // so that typing goes on in the field.
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void BorderedLabel::setTextEndingSelection(const QString& neu)
 {
     if (neu != text())
-        setTextInteractionFlags(Qt::NoTextInteraction);
+        setSelectable(false);
     setText(neu);
 }
 
 void BorderedLabel::endEmptySelection()
 {
     if (textInteractionFlags() != Qt::NoTextInteraction && !hasSelectedText())
-        setTextInteractionFlags(Qt::NoTextInteraction);
+        setSelectable(false);
 }
 
 void BorderedLabel::mousePressEvent(QMouseEvent* event)
 {
     if (m_auswaehlbar && event->button() == Qt::LeftButton)
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setSelectable(true);
     QLabel::mousePressEvent(event);
 }
 

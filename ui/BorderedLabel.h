@@ -30,6 +30,7 @@ protected:
 private:
     // Draws the text as usual again if nothing is selected.
     void endEmptySelection();
+    void setSelectable(bool auswaehlbar);
 
     QColor m_rahmen;
     bool m_auswaehlbar = false;

@@ -180,15 +180,20 @@ void EditField::keyPressEvent(QKeyEvent* event)
 
 void EditField::focusInEvent(QFocusEvent* event)
 {
-    m_tastaturGeholt = true;
+    // Back from another window, or from a field beside it: the release of
+    // the Tab that came from the field before is still the user's.
+    m_ausAnderemFenster = event->reason() == Qt::ActiveWindowFocusReason;
     QLineEdit::focusInEvent(event);
 }
 
 void EditField::focusOutEvent(QFocusEvent* event)
 {
     // A box or another window takes the keyboard: what is released after
-    // it was pressed there, not here.
+    // it was pressed there, not here, even if the release comes before the
+    // field has the focus back.
     m_gedrueckt.clear();
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        m_ausAnderemFenster = true;
     QLineEdit::focusOutEvent(event);
 }
 
@@ -203,10 +208,10 @@ void EditField::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its press but is released once.
     if (event->isAutoRepeat())
         return;
-    // A release whose press went elsewhere, such as the Enter that closed a
-    // message box, is not typing in this field.
+    // A release whose press went to another window, such as the Enter that
+    // closed a message box, is not typing in this field.
     const bool hierGedrueckt = endsPressHere(*event);
-    if ((!hierGedrueckt && m_tastaturGeholt) || !m_keyUpHandler)
+    if ((!hierGedrueckt && m_ausAnderemFenster) || !m_keyUpHandler)
         return;
     // A copy: the handler may set a new one while it runs.
     const auto handler = m_keyUpHandler;

@@ -35,8 +35,8 @@ public:
     // Runs inside Schreibe when the written text differs from the old one.
     void setChangeHandler(std::function<void()> handler);
     // Runs, inside the guard, on every key release while the field has the
-    // focus, whatever the key, unless the key's press went to another widget
-    // (a message box, the field before a Tab); never on a write.
+    // focus, whatever the key, unless the key's press went to another window
+    // (the Enter that closed a message box); never on a write.
     void setKeyUpHandler(std::function<void()> handler);
 
 protected:
@@ -56,9 +56,10 @@ private:
     // platform gives one: a key's code can change with Shift between its
     // press and its release.
     QList<quint64> m_gedrueckt;
-    // Whether the field ever took the keyboard from another widget: only
-    // then can a release come whose press went elsewhere.
-    bool m_tastaturGeholt = false;
+    // Whether the keyboard went to another window, such as a message box,
+    // since the field last took the focus within its own: a release whose
+    // press the field did not get was then pressed there.
+    bool m_ausAnderemFenster = false;
 };
 
 // Accepts only digits, one leading minus and one decimal separator (the

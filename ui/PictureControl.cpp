@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureControl.h"
 
+#include "AccessibleFactory.h"
 #include "Daten.h"
 
 #include <QAccessible>
@@ -63,19 +64,9 @@ void PictureControl::paintEvent(QPaintEvent* /*event*/)
 
 void PictureControl::actAsButton(const QKeySequence& taste)
 {
-    // Asked only once the application exists: a factory installed before
-    // it is never consulted.
-    static const bool fabrikInstalliert = [] {
-        QAccessible::installFactory(pictureButtonFactory);
-        return true;
-    }();
-    Q_UNUSED(fabrikInstalliert);
     m_knopf = true;
-    // An interface made before (with accessibility on from the start, the
-    // widget's creation asks for one) would stay cached as a plain widget.
-    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(this);
-    if (schnittstelle && !dynamic_cast<PictureButtonAccessible*>(schnittstelle))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(schnittstelle));
+    askFactoryFor<pictureButtonFactory>(
+        *this, [](QAccessibleInterface* schnittstelle) { return dynamic_cast<PictureButtonAccessible*>(schnittstelle) != nullptr; });
     // Anywhere in the picture's window: the picture itself takes no focus.
     m_taste = new QShortcut(taste, this);
     connect(m_taste, &QShortcut::activated, this, &PictureControl::press);

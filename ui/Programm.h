@@ -32,7 +32,7 @@ class Programm {
 public:
     // MainForm first (shown at once, and so the main window), then the
     // program icon for every window unless the application has one, DataM;
-    // Rechteck and Rund, hidden, right after the main window's first paint
+    // Rechteck and Rund, hidden, shortly after the main window's first paint
     // or on their first use, whichever comes first. F1 in any of them opens
     // the help; a coil window opens its field computation on F2 or a click on
     // its inductance, and its loop sheet on Ctrl+P.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScreenReader.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -29,19 +31,11 @@ QAccessibleInterface* rolePartFactory(const QString&, QObject* objekt)
 
 RolePart::RolePart(QWidget* parent, QAccessible::Role rolle) : QWidget(parent), m_rolle(rolle)
 {
-    // Only once the application exists: a factory installed before it is
-    // never asked.
-    static const bool fabrikInstalliert = [] {
-        QAccessible::installFactory(rolePartFactory);
-        return true;
-    }();
-    Q_UNUSED(fabrikInstalliert);
     hide();
-    // An interface asked for while the widget was being made came out as a
-    // plain widget's, and would stay cached so.
-    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(this);
-    if (schnittstelle && schnittstelle->role() != m_rolle)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(schnittstelle));
+    askFactoryFor<rolePartFactory>(*this, [](QAccessibleInterface* schnittstelle) {
+        const auto* teil = dynamic_cast<const RolePart*>(schnittstelle->object());
+        return teil && schnittstelle->role() == teil->accessibleRole();
+    });
 }
 
 } // namespace

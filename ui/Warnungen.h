@@ -26,16 +26,16 @@ inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
 inline constexpr int VersteckTakt = 300;     // ms hidden
 
-// A value and its partner label, hidden and shown in turn by one timer:
-// what both warnings share.
+// A value and its partner label, taken away and shown again in turn by one
+// timer: what both warnings share.
 class Blinker {
 public:
     Blinker(const Blinker&) = delete;
     Blinker& operator=(const Blinker&) = delete;
 
     QTimer& timer() { return m_timer; }
-    // One tick: hides both, or shows both again. The value alone decides;
-    // the partner follows it.
+    // One tick: both leave or come back together (setOffPhase); the phase is
+    // kept here, not read back from the widgets.
     void tick();
     bool warnt() const { return m_timer.isActive(); }
     // The accessible description of the value or its partner, and the

@@ -388,36 +388,42 @@ void FelderTest::keyUpHandlerRunsOnlyForPressesItReceived()
     FloatInputField feld;
     QStringList gesehen;
     feld.setKeyUpHandler([&] { gesehen << feld.text(); });
-    // The field takes the keyboard as a window's field does.
-    feld.show();
-    feld.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&feld));
-    feld.setFocus();
-    QVERIFY(feld.hasFocus());
+    const auto fokus = [&](QEvent::Type art, Qt::FocusReason grund) {
+        QFocusEvent ereignis(art, grund);
+        QCoreApplication::sendEvent(&feld, &ereignis);
+    };
 
-    // A key pressed before the field took the keyboard, such as the Enter
-    // that closed a message box, and a second release of one press.
-    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_Return, '\r', Qt::NoModifier);
-    QCOMPARE(gesehen.size(), 0);
-    QTest::keyClick(&feld, Qt::Key_2);
-    QCOMPARE(gesehen, QStringList{QStringLiteral("2")});
-    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_2, '2', Qt::NoModifier);
+    // Tabbed into: the Tab's press went to the field before, its release
+    // is still the user's.
+    fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_Tab, '\t', Qt::NoModifier);
     QCOMPARE(gesehen.size(), 1);
+
+    // A message box took the keyboard and gave it back: the Enter that
+    // closed it, and a second release of one press, are not typing here.
+    fokus(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    fokus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_Return, '\r', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 1);
+    QTest::keyClick(&feld, Qt::Key_2);
+    QCOMPARE(gesehen.size(), 2);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_2, '2', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 2);
 
     // A held key: its press is remembered through the repeats.
     QTest::sendKeyEvent(QTest::Press, &feld, Qt::Key_3, '3', Qt::NoModifier);
     QKeyEvent wiederholung(QEvent::KeyRelease, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"), true);
     QCoreApplication::sendEvent(&feld, &wiederholung);
-    QCOMPARE(gesehen.size(), 1);
-    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_3, '3', Qt::NoModifier);
     QCOMPARE(gesehen.size(), 2);
+    QTest::sendKeyEvent(QTest::Release, &feld, Qt::Key_3, '3', Qt::NoModifier);
+    QCOMPARE(gesehen.size(), 3);
 
     // Shift changes the key's code between press and release, not its scan code.
     QKeyEvent druck(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0, 0, QStringLiteral("!"));
     QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, 10, 0, 0, QStringLiteral("1"));
     QCoreApplication::sendEvent(&feld, &druck);
     QCoreApplication::sendEvent(&feld, &loslassen);
-    QCOMPARE(gesehen.size(), 3);
+    QCOMPARE(gesehen.size(), 4);
 }
 
 void FelderTest::keyUpFailureIsReportedNotThrown()

@@ -310,6 +310,9 @@ private slots:
         QCoreApplication::sendEvent(&anzeige, &ziehen);
         QTest::mouseRelease(&anzeige, Qt::LeftButton, {}, rechts);
         QCOMPARE(anzeige.selectedText(), QStringLiteral("169.7uH"));
+        // Pressed again with its text selected, it still takes no focus.
+        QTest::mouseClick(&anzeige, Qt::RightButton, {}, rechts);
+        QVERIFY(w.Edit_N->hasFocus());
 
         // ... and its context menu copies it.
         QGuiApplication::clipboard()->setText(QStringLiteral("leer"));
@@ -569,6 +572,24 @@ private slots:
             << "Edit_S1" << "1," << int(Qt::Key_Escape) << "'1,' ist kein gültiger Integerwert.";
         QTest::newRow("Enter after a lone minus in d")
             << "Edit_d" << "-" << int(Qt::Key_Return) << "'-' ist kein gültiger Gleitkommawert.";
+    }
+
+    void theTabsReleaseRunsTheKeyUpOfTheFieldItCameTo()
+    {
+        Programm programm;
+        TRechteck& w = *Rechteck;
+        fillExample(w, "5");
+        w.Berechnen->click();
+        QCOMPARE(w.R_Total->text(), QStringLiteral("1.071"));
+        w.Zuleitung->setText(QStringLiteral("200"));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Edit_N->setFocus();
+        // The press moves the focus on; the release lands in the lead.
+        QTest::keyPress(w.Edit_N, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Zuleitung);
+        QCOMPARE(w.R_Total->text(), QStringLiteral("1.071"));
+        QTest::keyRelease(w.Zuleitung, Qt::Key_Tab);
+        QCOMPARE(w.R_Total->text(), QStringLiteral("15.357"));
     }
 
     void returnInAFieldAnsweredByReturnInTheBoxIsNotTyping()
