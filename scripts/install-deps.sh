@@ -16,6 +16,7 @@ packages=(
   lintian man-db groff-base binutils
   weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n
   orca speech-dispatcher at-spi2-core python3-pyatspi xdotool
+  openbox
 )
 
 missing=()

@@ -21,9 +21,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &m_fenster && event->type() == QEvent::Show)
+        if (watched == &m_fenster && event->type() == QEvent::Show) {
             fit();
-        else if (watched == &m_fenster && event->type() == QEvent::Resize && m_rollbereich)
+            m_rahmenUnbekannt = true;
+        } else if (watched == &m_fenster && event->type() == QEvent::WindowActivate && m_rahmenUnbekannt) {
+            // A window manager adds its frame only once the window is shown:
+            // the first fit took the title bar for nothing.
+            m_rahmenUnbekannt = false;
+            fit();
+        } else if (watched == &m_fenster && event->type() == QEvent::Resize && m_rollbereich)
             m_rollbereich->resize(m_fenster.size());
         return false;
     }
@@ -34,6 +40,7 @@ private:
 
     QWidget& m_fenster;
     QScrollArea* m_rollbereich = nullptr;
+    bool m_rahmenUnbekannt = false;
 };
 
 void ScreenFitter::fit()
@@ -44,8 +51,11 @@ void ScreenFitter::fit()
     // The frame as far as it is known by now; the free area is for all of it.
     const QRect innen = m_fenster.geometry();
     const QRect aussen = m_fenster.frameGeometry();
-    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                          aussen.bottom() - innen.bottom());
+    // At a fractional scale a frame's logical size is rounded down: one
+    // pixel more on each framed side keeps the whole frame on the screen.
+    const auto seite = [](int rand) { return rand > 0 ? rand + 1 : 0; };
+    const QMargins rahmen(seite(innen.left() - aussen.left()), seite(innen.top() - aussen.top()),
+                          seite(aussen.right() - innen.right()), seite(aussen.bottom() - innen.bottom()));
     const QRect frei = bildschirm->availableGeometry();
     const QSize platz = frei.marginsRemoved(rahmen).size();
     // Controls already in the scroll area keep their designed size there.
