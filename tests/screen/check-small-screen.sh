@@ -8,24 +8,21 @@
 #
 # Usage: check-small-screen.sh TARVEL
 set -u
-if [ -z "${TARVEL_IN_XVFB:-}" ]; then
-    TARVEL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x600x24" "$0" "$@"
-fi
 tarvel="${1:?usage: check-small-screen.sh TARVEL}"
+here="$(cd "$(dirname "$0")" && pwd)"
 
-program=""
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $program $wm 2>/dev/null' EXIT
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
-# Set as the window manager starts; give it the moment to take the screen.
-sleep 1
-
-QT_SCALE_FACTOR=1.5 QT_QPA_PLATFORM=xcb "$tarvel" >/dev/null 2>&1 &
-program=$!
+# Polls a command for up to 30 s.
+wait_for() {
+    for _ in $(seq 300); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
+managed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
 
 # Left, right, top and bottom edges of a window with its frame, and the
 # height of its title bar.
@@ -37,29 +34,61 @@ frame_of() {
     echo $((x - l)) $((x + w + r)) $((y - t)) $((y + h + b)) "$t"
 }
 
-status=0
+# Exit 0 when the window lies on the screen whole, 1 when it does not,
+# 2 when the desktop did not come up far enough to tell.
 check() {
     local title="$1" id left right top bottom titlebar
-    id="$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)"
-    # The frame comes once the window manager has taken the window, the fit
-    # to it when the window is activated.
-    for _ in $(seq 50); do
-        xprop -id "$id" _NET_FRAME_EXTENTS | grep -q = && break
-        sleep 0.1
-    done
+    wait_for window_named "$title" >/dev/null || { echo "$title: no window" >&2; return 2; }
+    id="$(window_named "$title")"
+    wait_for managed "$id" || { echo "$title: the window manager did not take it" >&2; return 2; }
+    # The fit to the frame comes when the window is activated.
+    wait_for active "$id" || { echo "$title: never activated" >&2; return 2; }
     sleep 1
     read -r left right top bottom titlebar < <(frame_of "$id")
     echo "$title: frame x $left..$right, y $top..$bottom (title bar $titlebar)"
     if [ "${titlebar:-0}" -le 0 ]; then
-        echo "$title: the window manager put no title bar on it: the check proves nothing" >&2
-        status=1
-    elif [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt 1024 ] || [ "$bottom" -gt 600 ]; then
+        echo "$title: no title bar on it: the check would prove nothing" >&2
+        return 2
+    fi
+    if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt 1024 ] || [ "$bottom" -gt 600 ]; then
         echo "$title: not whole on the 1024 x 600 screen" >&2
-        status=1
+        return 1
     fi
 }
 
-check MainForm
-xdotool search --sync --onlyvisible --name '^MainForm$' windowactivate --sync key 1
-check "Rechteck Spule"
-exit $status
+# One run on the current display.
+attempt() {
+    local wm program status
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    wait_for wm_running || { kill "$wm" 2>/dev/null; echo "openbox did not start" >&2; return 2; }
+    # Set as the window manager starts; give it the moment to take the screen.
+    sleep 1
+    QT_SCALE_FACTOR=1.5 QT_QPA_PLATFORM=xcb "$tarvel" >/dev/null 2>&1 &
+    program=$!
+    check MainForm
+    status=$?
+    if [ $status -eq 0 ]; then
+        xdotool windowactivate "$(window_named MainForm)" 2>/dev/null
+        wait_for active "$(window_named MainForm)"
+        xdotool key 1
+        check "Rechteck Spule"
+        status=$?
+    fi
+    kill "$program" "$wm" 2>/dev/null
+    wait "$program" "$wm" 2>/dev/null
+    return $status
+}
+
+if [ -n "${TARVEL_ON_XVFB:-}" ]; then
+    attempt
+    exit $?
+fi
+# A second attempt only when the desktop itself did not come up.
+for try in 1 2; do
+    TARVEL_ON_XVFB=1 xvfb-run -a -s "-screen 0 1024x600x24" "$here/check-small-screen.sh" "$tarvel"
+    status=$?
+    [ $status -ne 2 ] && exit $status
+    echo "attempt $try: the desktop did not come up" >&2
+done
+exit 1
