@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs clang-tidy with the checks of .clang-tidy over core/ and ui/, two files
+# Runs clang-tidy with the checks of .clang-tidy over core/, model/ and ui/, two files
 # at a time, from the compile database of a build (the release and dev
 # presets write one). Any finding fails.
 #   scripts/clang-tidy.sh [BUILD_DIR]    (default: build/release)
@@ -18,7 +18,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 
 cd "$root"
-files=(core/*.cpp ui/*.cpp)
+files=(core/*.cpp model/*.cpp ui/*.cpp)
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
