@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Every message and warning sentence of the coil windows and of what is
+// computed from them, each written once. The core's own (the floating-point
+// faults, the field computation's reasons) are in core/Fehler.h.
+
+#include <string_view>
+
+namespace tarvel::meldung {
+
+// The coil windows' own messages, in their "Error" box.
+inline constexpr std::u16string_view TabellenFehler = u"Tabellen Fehler: keine Berechnung";
+// Shown instead of a count that was never evaluated.
+inline constexpr std::u16string_view KeineWindungszahl = u"Keine Windungszahl bis 1000 ergibt mehr als 120 uH";
+
+// The boxes' captions: the coil windows' own box, and the application's
+// error report, captioned with the application title.
+inline constexpr std::u16string_view TitelFehlermeldung = u"Error";
+inline constexpr std::u16string_view Anwendungstitel = u"Tarvel";
+
+// The warnings in words, for those who cannot see the red or the blinking.
+inline constexpr std::u16string_view UnterMindestinduktivitaet = u"unter 120 Mikrohenry";
+inline constexpr std::u16string_view UeberHoechstwiderstand = u"Widerstand über 10 Ohm";
+
+// The warnings of the details window, the command line and the sheet.
+inline constexpr std::u16string_view WarnungInduktivitaet = u"Die Induktivität liegt unter 120 µH.";
+inline constexpr std::u16string_view WarnungWiderstand = u"Der Widerstand von Spule und Zuleitung liegt über 10 Ω.";
+inline constexpr std::u16string_view WarnungAnteil =
+    u"Die Schleife hat weniger als zwei Drittel der Induktivität am Detektor "
+    u"(Schleife zu Zuleitung unter 2 : 1): der Detektor wird unempfindlich.";
+
+} // namespace tarvel::meldung
