@@ -101,10 +101,11 @@ int neueDatei(const std::string& ordner, std::string& name)
     static std::random_device zufall;
     constexpr std::string_view ziffern = "0123456789abcdefghijklmnopqrstuvwxyz";
     for (int versuch = 0; versuch < 100; ++versuch) {
-        std::string zeichen;
+        name = ordner;
+        name += "/.tarvel-";
         for (std::size_t wert = zufall(), stelle = 0; stelle < 6; ++stelle, wert /= ziffern.size())
-            zeichen += ziffern[wert % ziffern.size()];
-        name = ordner + "/.tarvel-" + zeichen + ".tmp";
+            name += ziffern[wert % ziffern.size()];
+        name += ".tmp";
         // 0666: the umask takes off what it takes off any new file.
         const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (descriptor >= 0 || errno != EEXIST)
@@ -116,13 +117,12 @@ int neueDatei(const std::string& ordner, std::string& name)
 // The replaced file's mode and, where allowed, owner go to its successor.
 void uebernimmRechte(int descriptor, const struct stat& vorher)
 {
-    // Owner first: a change of owner clears the mode's set-ID bits.
+    // Either may fail without harm: only root gives a file away (anyone else
+    // writes it as their own), and a file system without modes keeps its own.
     if (::fchown(descriptor, vorher.st_uid, vorher.st_gid) != 0) {
-        // Only root may give a file away; anyone else writes it as their own.
+        // See above.
     }
-    if (::fchmod(descriptor, vorher.st_mode & 0777) != 0) {
-        // A file system without modes (FAT) keeps its own: nothing is lost.
-    }
+    ::fchmod(descriptor, vorher.st_mode & 0777);
 }
 
 // Writes, syncs and closes the new file; returns 0 or the error number. The
@@ -146,9 +146,7 @@ void syncOrdner(const std::string& ordner)
     const int descriptor = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
-    if (::fsync(descriptor) != 0) {
-        // See above.
-    }
+    ::fsync(descriptor);
     ::close(descriptor);
 }
 
