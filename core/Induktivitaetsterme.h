@@ -43,13 +43,17 @@ inline double KorrekturBFuer(std::int32_t n)
 
 class Rechteckformel {
 public:
-    // The diagonal g, then the ratio d/p and its correction A.
+    // The diagonal g, then the ratio d/p and its correction A; the sums
+    // free of the count cannot fail, so they are formed here.
     Rechteckformel(double s1, double s2, double d, double p)
         : m_s1(s1),
           m_s2(s2),
           m_p(p),
           m_g(checked::stored(checked::sqrt(static_cast<Ext>(s1) * s1 + static_cast<Ext>(s2) * s2))),
-          m_A(KorrekturA(checked::stored(checked::quotient(d, p))))
+          m_A(KorrekturA(checked::stored(checked::quotient(d, p)))),
+          m_summe(static_cast<Ext>(s1) + s2),
+          m_zweiFlaechen(2 * static_cast<Ext>(s1) * s2),
+          m_diagonalenTeil(2 * static_cast<Ext>(m_g) - m_summe / 2)
     {
     }
 
@@ -61,17 +65,14 @@ public:
         if (reihenfolge == Reihenfolge::FruehTest && tabellenFehler)
             return std::nullopt;
 
-        const Ext summe = static_cast<Ext>(m_s1) + m_s2;
-        const double T1
-            = checked::stored(checked::log10(checked::quotient(2 * static_cast<Ext>(m_s1) * m_s2, N * m_p)) * summe);
+        const double T1 = checked::stored(checked::log10(checked::quotient(m_zweiFlaechen, N * m_p)) * m_summe);
         if (!m_seitenBereit) {
             m_T2 = checked::stored(checked::log10(static_cast<Ext>(m_s1) + m_g) * m_s1);
             m_T3 = checked::stored(checked::log10(static_cast<Ext>(m_s2) + m_g) * m_s2);
             m_seitenBereit = true;
         }
-        const double T4
-            = checked::stored((N * 0.01016 * N) * ((2 * static_cast<Ext>(m_g) - summe / 2) + N * 0.447 * m_p));
-        const double T5 = checked::stored(N * 0.01016 * summe * (static_cast<Ext>(m_A) + B));
+        const double T4 = checked::stored((N * 0.01016 * N) * (m_diagonalenTeil + N * 0.447 * m_p));
+        const double T5 = checked::stored(N * 0.01016 * m_summe * (static_cast<Ext>(m_A) + B));
         if (tabellenFehler)
             return std::nullopt;
 
@@ -82,6 +83,7 @@ private:
     double m_s1, m_s2, m_p;
     double m_g;
     double m_A;
+    Ext m_summe, m_zweiFlaechen, m_diagonalenTeil;  // s1 + s2, 2 s1 s2, 2g - (s1 + s2)/2
     double m_T2 = 0, m_T3 = 0;
     bool m_seitenBereit = false;
 };
