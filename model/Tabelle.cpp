@@ -249,6 +249,12 @@ static_assert(MaxZeile == 64 * 1024 && MaxZelle == 1024, "the messages name the 
 // ---- Reading ----------------------------------------------------------------
 
 constexpr std::size_t Lesemenge = 16 * 1024;  // bytes asked of the source at most at once
+// The buffer grows as records need it, from a size that holds a usual
+// table's lines; a record never holds more than MaxZeile + 1 bytes, so at
+// its largest there is always room for a read once the record is moved to
+// the front.
+constexpr std::size_t PufferAnfang = 4 * 1024;
+constexpr std::size_t PufferHoechstens = MaxZeile + 2 * Lesemenge;
 
 bool gleichOhneGrossKlein(std::string_view a, std::string_view b)
 {
@@ -297,7 +303,6 @@ Tabellenleser::Tabellenleser(Tabellenquelle quelle, std::string datei, std::vect
     : m_quelle(std::move(quelle)),
       m_datei(std::move(datei)),
       m_spalten(std::move(spalten)),
-      m_puffer(MaxZeile + 2 * Lesemenge),
       m_vorhanden(m_spalten.size(), false)
 {
     for (std::size_t i = 0; i < m_spalten.size(); ++i)
@@ -315,14 +320,14 @@ bool Tabellenleser::fuelle()
 {
     if (m_quelleZuEnde)
         return false;
-    // A record never holds more than MaxZeile + 1 bytes, so moving it to the
-    // front always leaves room for a full read.
     if (m_puffer.size() - m_ende < Lesemenge && m_satzAnfang > 0) {
         std::memmove(m_puffer.data(), m_puffer.data() + m_satzAnfang, m_ende - m_satzAnfang);
         m_pos -= m_satzAnfang;
         m_ende -= m_satzAnfang;
         m_satzAnfang = 0;
     }
+    if (m_puffer.size() - m_ende < Lesemenge && m_puffer.size() < PufferHoechstens)
+        m_puffer.resize(std::min(PufferHoechstens, std::max(PufferAnfang, 2 * m_puffer.size())));
     const std::size_t frei = std::min(m_puffer.size() - m_ende, Lesemenge);
     const std::ptrdiff_t gelesen = m_quelle(m_puffer.data() + m_ende, frei);
     if (gelesen <= 0) {
