@@ -744,9 +744,12 @@ void Tabellenschreiber::zahl(double wert)
     zahl(std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)));
 #else
     // Without floating-point to_chars: the fewest digits that read back the
-    // same, both ways in the classic locale whatever the program's.
+    // same, both ways in the classic locale whatever the program's; at least
+    // as many as the integer part has, so 120 stays 120 and not 1.2e+02.
+    const double betrag = std::fabs(wert);
+    const int ganzeStellen = betrag >= 1 ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
     std::string text;
-    for (int stellen = 1; stellen <= 17; ++stellen) {
+    for (int stellen = std::clamp(ganzeStellen, 1, 17); stellen <= 17; ++stellen) {
         std::ostringstream aus;
         aus.imbue(std::locale::classic());
         aus << std::setprecision(stellen) << wert;
