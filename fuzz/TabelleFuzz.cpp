@@ -6,6 +6,8 @@
 // Every record read is written out again in the table's dialect and reads
 // back to the same cells (a formula cell with its apostrophe in front), and
 // the bytes themselves written as one text cell read back as written.
+// The first byte chooses the header, the dialect written and the pieces;
+// the second how many times the rest (after its first 0xFF) is repeated.
 
 #include "Tabelle.h"
 #include "Zahlentext.h"
@@ -179,14 +181,24 @@ void pruefeSchreiber(std::string_view daten, Tabellenformat format)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t groesse)
 {
-    if (groesse < 1)
+    if (groesse < 2)
         return 0;
     const std::uint8_t wahl = bytes[0];
-    const std::string_view daten(reinterpret_cast<const char*>(bytes + 1), groesse - 1);
+    // Now and then the bytes many times over, to reach the limits.
+    const std::size_t mal = (bytes[1] & 0xE0) == 0xE0 ? std::size_t{1} << (bytes[1] & 7) : 1;
+    const std::string_view daten(reinterpret_cast<const char*>(bytes + 2), groesse - 2);
 
     static const char* const Koepfe[] = {"", "form,S1,S2\n", "form;S1;S2\r\n", "S2;form\r"};
     std::string text = Koepfe[wahl & 3];
-    text += daten;
+    if (mal == 1) {
+        text += daten;
+    } else {
+        // What comes before the first 0xFF once, what comes after it repeated.
+        const std::size_t teilung = std::min(daten.find('\xFF'), daten.size());
+        text += daten.substr(0, teilung);
+        for (std::size_t i = 0; i < mal; ++i)
+            text += daten.substr(std::min(teilung + 1, daten.size()));
+    }
     const std::size_t stueck = (wahl >> 2 & 0x0F) + 1;
     const std::vector<Tabellenspalte> spalten = {{"form", (wahl & 0x40) != 0}, {"S1"}, {"S2"}};
 

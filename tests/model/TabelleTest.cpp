@@ -181,6 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Tabelle 't.csv', Zeile 1, Spalte 3: unbekannte Spalte 'Bemerkung'."},
         DialektFall{"unknown_columns", "\nform;Preis;S1;Ort\n", ';', false, {},
                     "Tabelle 't.csv', Zeile 2: unbekannte Spalten 'Preis' (Spalte 2) und 'Ort' (Spalte 4)."},
+        DialektFall{"many_unknown_columns_five_named", "form;Ä1;b;c;e;g;h;i\n", ';', false, {},
+                    "Tabelle 't.csv', Zeile 1: unbekannte Spalten 'Ä1' (Spalte 2), 'b' (Spalte 3), 'c' (Spalte 4), "
+                    "'e' (Spalte 5), 'g' (Spalte 6) und 2 weitere."},
+        DialektFall{"long_unknown_column_name_cut_short", "form;Bemerkung zur Schleife an der Einfahrt Nord, Tor 3\n", ';',
+                    false, {},
+                    "Tabelle 't.csv', Zeile 1, Spalte 2: unbekannte Spalte 'Bemerkung zur Schleife an der Einfahrt N…'."},
         DialektFall{"unknown_column_name_made_harmless", "form,\"a\x1B[2Jb\"\n", ',', false, {},
                     "Tabelle 't.csv', Zeile 1, Spalte 2: unbekannte Spalte 'a\xEF\xBF\xBD[2Jb'."},
         DialektFall{"header_of_the_other_dialect_separator_inside_a_name", "form;S1,S2\n", ';', false, {},
@@ -193,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialektFall{"only_bom_and_blank_lines", "\xEF\xBB\xBF\r\n;\r\n", ',', false, {}, "Tabelle 't.csv' ist leer."},
         DialektFall{"nul_in_the_header", mitNul("form,S\0" "1\n"), ',', false, {},
                     "Tabelle 't.csv', Zeile 1, Spalte 2: die Zelle enthält ein NUL-Zeichen."},
+        DialektFall{"invalid_utf8_in_the_header", "form,S\xFF\n", ',', false, {},
+                    "Tabelle 't.csv', Zeile 1, Spalte 2: die Zelle ist kein gültiges UTF-8."},
         DialektFall{"cell_over_the_limit", "form,S1\nrund,1\nrund," + mal("7", MaxZelle + 1) + "\nrund,2\n", ',', false,
                     {"2 form=rund S1=1"}, "Tabelle 't.csv', Zeile 3, Spalte 'S1': Zelle länger als 1 KiB, Lesen abgebrochen."},
         DialektFall{"line_over_the_limit", "form,S1\nrund" + mal(",", MaxZeile - 3) + "\nrund,2\n", ',', false, {},
@@ -298,6 +306,12 @@ TEST(Tabelle, DevZeroEndsWithTheCellLimit)
     Tabellenleser leser(QuelleAus(null), "/dev/zero", Spalten);
     EXPECT_FALSE(leser.leseKopf());
     EXPECT_EQ(leser.abbruch(), "Tabelle '/dev/zero', Zeile 1, Spalte 1: Zelle länger als 1 KiB, Lesen abgebrochen.");
+}
+
+TEST(Tabelle, RequiredColumnsMissingNamedTogether)
+{
+    const Gelesen gelesen = lies(inStuecken("x\n1\n", Ganz), {{"x"}, {"a", true}, {"b", true}});
+    EXPECT_EQ(gelesen.abbruch, "Tabelle 't.csv', Zeile 1: die Spalten 'a' und 'b' fehlen.");
 }
 
 TEST(Tabelle, KnownColumnsMustDifferInMoreThanCase)
