@@ -23,14 +23,22 @@ namespace {
 constexpr std::size_t Zeilen = 1'000'000;
 
 const std::vector<Tabellenspalte> Spalten = {
-    {"form", true}, {"S1"}, {"S2"}, {"D"}, {"F"}, {"S"}, {"n"}, {"zuleitung"},
+    {"form", true},
+    {"S1"},
+    {"S2"},
+    {"D"},
+    {"F"},
+    {"S"},
+    {"n"},
+    {"zuleitung"},
 };
 
 // A header and then `zeilen` rows, made as they are asked for; 64 different
 // rows in turn, so the generator costs next to nothing.
 class Generator {
 public:
-    Generator(char trenner, std::size_t zeilen) : m_zeilen(zeilen)
+    Generator(char trenner, std::size_t zeilen)
+        : m_zeilen(zeilen)
     {
         const char t = trenner;
         const char* const dezimal = trenner == ';' ? "," : ".";
@@ -142,7 +150,7 @@ void TabelleLesenSchreiben(benchmark::State& state, char trenner, bool schreiben
     state.counters["peak_rss_MB"] = peakMB();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK_CAPTURE(TabelleLesenSchreiben, read_comma, ',', false)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(TabelleLesenSchreiben, read_write_comma, ',', true)->Unit(benchmark::kMillisecond)->Iterations(3);

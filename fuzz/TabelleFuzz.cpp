@@ -177,7 +177,7 @@ void pruefeSchreiber(std::string_view daten, Tabellenformat format)
     pruefe(zurueck.saetze[0].zellen[0] == erwartet);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t groesse)
 {

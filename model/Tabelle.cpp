@@ -113,8 +113,8 @@ std::string anzeige(std::string_view text, std::size_t hoechstens)
             break;
         }
         const char32_t c = dekodiere(text, i);
-        const bool steuerzeichen = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E)
-                                   || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+        const bool steuerzeichen = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
+                                   (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
         if (c == Ungueltig || steuerzeichen)
             ergebnis += Ersatzzeichen;
         else
@@ -176,9 +176,10 @@ std::string unbekannteSpalten(std::string_view datei, std::size_t zeile,
                               const std::vector<std::pair<std::string, std::size_t>>& unbekannt)
 {
     if (unbekannt.size() == 1)
-        return ort(datei, zeile, std::to_string(unbekannt[0].second)) + ": unbekannte Spalte "
-               + spaltenname(unbekannt[0].first) + ".";
+        return ort(datei, zeile, std::to_string(unbekannt[0].second)) + ": unbekannte Spalte " +
+               spaltenname(unbekannt[0].first) + ".";
     std::vector<std::string> teile;
+    teile.reserve(unbekannt.size());
     for (const auto& [name, spalte] : unbekannt)
         teile.push_back(spaltenname(name) + " (Spalte " + std::to_string(spalte) + ")");
     return ort(datei, zeile) + ": unbekannte Spalten " + aufzaehlung(teile) + ".";
@@ -187,6 +188,7 @@ std::string unbekannteSpalten(std::string_view datei, std::size_t zeile,
 std::string fehlendeSpalten(std::string_view datei, std::size_t zeile, const std::vector<std::string>& namen)
 {
     std::vector<std::string> teile;
+    teile.reserve(namen.size());
     for (const std::string& name : namen)
         teile.push_back(spaltenname(name));
     if (teile.size() == 1)
@@ -197,8 +199,8 @@ std::string fehlendeSpalten(std::string_view datei, std::size_t zeile, const std
 std::string doppelteSpalte(std::string_view datei, std::size_t zeile, std::size_t spalte, std::string_view name,
                            std::size_t erste)
 {
-    return ort(datei, zeile, std::to_string(spalte)) + ": die Spalte " + spaltenname(name) + " steht schon in Spalte "
-           + std::to_string(erste) + ".";
+    return ort(datei, zeile, std::to_string(spalte)) + ": die Spalte " + spaltenname(name) + " steht schon in Spalte " +
+           std::to_string(erste) + ".";
 }
 
 std::string nulZeichen(std::string_view datei, std::size_t zeile, const std::string& spalte)
@@ -213,8 +215,8 @@ std::string keinUtf8(std::string_view datei, std::size_t zeile, const std::strin
 
 std::string zuVieleZellen(std::string_view datei, std::size_t zeile, std::size_t zellen, std::size_t spalten)
 {
-    return ort(datei, zeile) + ": " + std::to_string(zellen) + " Zellen, aber nur " + std::to_string(spalten)
-           + " Spalten in der Kopfzeile.";
+    return ort(datei, zeile) + ": " + std::to_string(zellen) + " Zellen, aber nur " + std::to_string(spalten) +
+           " Spalten in der Kopfzeile.";
 }
 
 std::string wertOhneSpaltenname(std::string_view datei, std::size_t zeile, const std::string& spalte)
@@ -242,18 +244,18 @@ std::string lesefehler(std::string_view datei, std::size_t zeile)
     return ort(datei, zeile) + ": Lesefehler, Lesen abgebrochen.";
 }
 
-} // namespace meldung
+}  // namespace meldung
 
-static_assert(MaxZeile == 64 * 1024 && MaxZelle == 1024, "the messages name the limits");
+static_assert(MaxZeile == std::size_t{64} * 1024 && MaxZelle == 1024, "the messages name the limits");
 
 // ---- Reading ----------------------------------------------------------------
 
-constexpr std::size_t Lesemenge = 16 * 1024;  // bytes asked of the source at most at once
+constexpr std::size_t Lesemenge = std::size_t{16} * 1024;  // bytes asked of the source at most at once
 // The buffer grows as records need it, from a size that holds a usual
 // table's lines; a record never holds more than MaxZeile + 1 bytes, so at
 // its largest there is always room for a read once the record is moved to
 // the front.
-constexpr std::size_t PufferAnfang = 4 * 1024;
+constexpr std::size_t PufferAnfang = std::size_t{4} * 1024;
 constexpr std::size_t PufferHoechstens = MaxZeile + 2 * Lesemenge;
 
 bool gleichOhneGrossKlein(std::string_view a, std::string_view b)
@@ -272,7 +274,7 @@ std::string_view getrimmt(std::string_view text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 Tabellenquelle QuelleAus(std::istream& ein)
 {
@@ -287,17 +289,6 @@ Tabellenquelle QuelleAus(std::istream& ein)
         return static_cast<std::ptrdiff_t>(puffer->sgetn(ziel, std::min(bereit, static_cast<std::streamsize>(groesse))));
     };
 }
-
-enum class Problem { Keins, Nul, OhneName, OffenesZitat };
-
-struct Tabellenleser::Satz {
-    std::size_t zeile = 0;
-    std::size_t zellen = 0;
-    bool nichtLeer = false;  // a byte other than blank, tab or quote came
-    Problem problem = Problem::Keins;
-    std::size_t problemZeile = 0;
-    std::size_t problemSpalte = 0;
-};
 
 Tabellenleser::Tabellenleser(Tabellenquelle quelle, std::string datei, std::vector<Tabellenspalte> spalten)
     : m_quelle(std::move(quelle)),
@@ -352,15 +343,15 @@ void Tabellenleser::stoppe(std::string meldung)
     m_abbruch = std::move(meldung);
 }
 
-std::string* Tabellenleser::zielFuer(std::size_t spalte, Tabellenzeile* zeile)
+std::string* Tabellenleser::zielFuer(std::size_t spalte)
 {
-    if (zeile == nullptr) {
+    if (m_datensatz == nullptr) {
         if (spalte >= m_kopf.size())
             m_kopf.resize(spalte + 1);
         return &m_kopf[spalte];
     }
     if (spalte < m_zuordnung.size() && m_zuordnung[spalte] >= 0)
-        return &*zeile->zellen[static_cast<std::size_t>(m_zuordnung[spalte])];
+        return &*m_datensatz->zellen[static_cast<std::size_t>(m_zuordnung[spalte])];
     return nullptr;
 }
 
@@ -371,215 +362,247 @@ std::string Tabellenleser::spaltenAngabe(std::size_t spalte) const
     return std::to_string(spalte + 1);
 }
 
-// One record into the header's cells (zeile null) or into `zeile`. Blank
-// records are skipped. Satz also for a record with a problem; Dateiende
-// when nothing more came; Abbruch when reading stopped.
-Tabellenleser::Ende Tabellenleser::leseSatz(Satz& satz, Tabellenzeile* zeile)
+// One record into the header's cells or into m_datensatz. Blank records are
+// skipped. Satz also for a record with a problem; Dateiende when nothing
+// more came; Abbruch when reading stopped.
+Tabellenleser::Ende Tabellenleser::leseSatz()
 {
     for (;;) {
-        if (m_crOffen) {
-            m_crOffen = false;
+        beginneSatz();
+        Schritt schritt = Schritt::Weiter;
+        while (schritt == Schritt::Weiter) {
             const int c = naechstesByte();
-            if (c >= 0 && c != '\n')
-                --m_pos;
+            schritt = c < 0 ? amDateiende() : nimm(c);
         }
-        m_satzAnfang = m_pos;
-        satz = Satz{};
-        satz.zeile = m_zeile;
-        if (zeile == nullptr) {
-            m_kopf.clear();
-        } else {
-            for (auto& zelle : zeile->zellen)
-                if (zelle)
-                    zelle->clear();
+        switch (schritt) {
+        case Schritt::Abbruch:
+            return Ende::Abbruch;
+        case Schritt::Dateiende:
+            return Ende::Dateiende;
+        case Schritt::OffenesZitat:
+            return Ende::Satz;
+        case Schritt::SatzEnde:
+        case Schritt::Weiter:
+            break;
         }
-
-        Zustand zustand = Zustand::ZellAnfang;
-        std::size_t spalte = 0;
-        std::size_t laenge = 0;
-        bool zelleNichtLeer = false;
-        std::string* ziel = zielFuer(0, zeile);
-        // Where reading goes on when a quote proves unclosed: after the first
-        // line end inside the quoted cell, as an offset from the record's start.
-        std::size_t weiterBei = 0;
-        bool weiterNachCR = false;
-        std::size_t zitatZeile = 0;
-        bool vorherCR = false;
-
-        const auto setzeProblem = [&](Problem problem) {
-            if (satz.problem == Problem::Keins) {
-                satz.problem = problem;
-                satz.problemZeile = m_zeile;
-                satz.problemSpalte = spalte;
-            }
-        };
-        const auto istTrenner = [&](int c) {
-            if (m_trennerBekannt)
-                return c == m_format.trenner;
-            if (c != ',' && c != ';')
-                return false;
-            m_format.trenner = static_cast<char>(c);
-            m_trennerBekannt = true;
-            return true;
-        };
-        const auto zellEnde = [&](bool weitereZelle) {
-            if (m_kopfGelesen && spalte < m_zuordnung.size() && m_zuordnung[spalte] < 0 && zelleNichtLeer)
-                setzeProblem(Problem::OhneName);
-            ++spalte;
-            laenge = 0;
-            zelleNichtLeer = false;
-            if (weitereZelle)
-                ziel = zielFuer(spalte, zeile);
-        };
-        // The quote that opened at zitatZeile is not closed: the record ends
-        // there and reading goes on after the line where it opened.
-        const auto zitatOffen = [&] {
-            satz.problem = Problem::OffenesZitat;
-            satz.problemZeile = zitatZeile;
-            if (weiterBei > 0) {
-                m_pos = m_satzAnfang + weiterBei;
-                m_zeile = zitatZeile + 1;
-                m_crOffen = weiterNachCR;
-            }
-        };
-
-        bool satzEnde = false;
-        while (!satzEnde) {
-            const int c = naechstesByte();
-            if (c < 0) {
-                if (m_lesefehler) {
-                    stoppe(meldung::lesefehler(m_datei, m_zeile));
-                    return Ende::Abbruch;
-                }
-                if (zustand == Zustand::Zitat) {
-                    zitatOffen();
-                    return Ende::Satz;
-                }
-                if (m_pos == m_satzAnfang)
-                    return Ende::Dateiende;
-                zellEnde(false);
-                break;
-            }
-            const bool zeilenende = c == '\r' || c == '\n';
-            if (m_pos - m_satzAnfang > MaxZeile && !(zeilenende && zustand != Zustand::Zitat)) {
-                stoppe(meldung::zeileZuLang(m_datei, satz.zeile));
-                return Ende::Abbruch;
-            }
-
-            if (zustand == Zustand::Zitat) {
-                if (c == '"') {
-                    zustand = Zustand::ZitatEnde;
-                    vorherCR = false;
-                    continue;
-                }
-                if (zeilenende) {
-                    if (!(c == '\n' && vorherCR))
-                        ++m_zeile;
-                    if (weiterBei == 0) {
-                        weiterBei = m_pos - m_satzAnfang;
-                        weiterNachCR = c == '\r';
-                    }
-                }
-            } else if (zustand == Zustand::ZitatEnde && c == '"') {
-                zustand = Zustand::Zitat;  // a doubled quote
-            } else {
-                if (c == '"' && zustand == Zustand::ZellAnfang) {
-                    zustand = Zustand::Zitat;
-                    zitatZeile = m_zeile;
-                    weiterBei = 0;
-                    vorherCR = false;
-                    continue;
-                }
-                if (istTrenner(c)) {
-                    zellEnde(true);
-                    zustand = Zustand::ZellAnfang;
-                    continue;
-                }
-                if (zeilenende) {
-                    zellEnde(false);
-                    ++m_zeile;
-                    m_crOffen = c == '\r';
-                    satzEnde = true;
-                    continue;
-                }
-                // Also after a closing quote: the rest of the cell is taken as it stands.
-                zustand = Zustand::Offen;
-            }
-            vorherCR = c == '\r';
-
-            // c is part of the cell.
-            if (++laenge > MaxZelle) {
-                if (zustand == Zustand::Zitat && weiterBei > 0) {
-                    zitatOffen();
-                    return Ende::Satz;
-                }
-                stoppe(meldung::zelleZuLang(m_datei, satz.zeile, spaltenAngabe(spalte)));
-                return Ende::Abbruch;
-            }
-            if (c != ' ' && c != '\t') {
-                zelleNichtLeer = true;
-                satz.nichtLeer = true;
-            }
-            if (c == 0)
-                setzeProblem(Problem::Nul);
-            else if (ziel != nullptr)
-                ziel->push_back(static_cast<char>(c));
-        }
-        satz.zellen = spalte;
-        if (satz.nichtLeer || satz.problem != Problem::Keins)
+        m_satz.zellen = m_satz.spalte;
+        if (m_satz.nichtLeer || m_satz.problem != Problem::Keins)
             return Ende::Satz;
     }
 }
 
-std::string Tabellenleser::satzMeldung(const Satz& satz, const Tabellenzeile* zeile) const
+void Tabellenleser::beginneSatz()
 {
-    switch (satz.problem) {
+    if (m_crOffen) {
+        m_crOffen = false;
+        const int c = naechstesByte();
+        if (c >= 0 && c != '\n')
+            --m_pos;
+    }
+    m_satzAnfang = m_pos;
+    m_satz = Satz{};
+    m_satz.zeile = m_zeile;
+    if (m_datensatz == nullptr) {
+        m_kopf.clear();
+    } else {
+        for (auto& zelle : m_datensatz->zellen)
+            if (zelle)
+                zelle->clear();
+    }
+    m_satz.ziel = zielFuer(0);
+}
+
+Tabellenleser::Schritt Tabellenleser::amDateiende()
+{
+    if (m_lesefehler) {
+        stoppe(meldung::lesefehler(m_datei, m_zeile));
+        return Schritt::Abbruch;
+    }
+    if (m_satz.zustand == Zustand::Zitat) {
+        zitatOffen();
+        return Schritt::OffenesZitat;
+    }
+    if (m_pos == m_satzAnfang)
+        return Schritt::Dateiende;
+    zellEnde(false);
+    return Schritt::SatzEnde;
+}
+
+Tabellenleser::Schritt Tabellenleser::nimm(int c)
+{
+    const bool zeilenende = c == '\r' || c == '\n';
+    if (m_pos - m_satzAnfang > MaxZeile && !(zeilenende && m_satz.zustand != Zustand::Zitat)) {
+        stoppe(meldung::zeileZuLang(m_datei, m_satz.zeile));
+        return Schritt::Abbruch;
+    }
+    if (m_satz.zustand == Zustand::Zitat)
+        return imZitat(c, zeilenende);
+    if (m_satz.zustand == Zustand::ZitatEnde && c == '"') {
+        m_satz.zustand = Zustand::Zitat;  // a doubled quote
+        return zellByte(c);
+    }
+    return ausserhalb(c, zeilenende);
+}
+
+Tabellenleser::Schritt Tabellenleser::imZitat(int c, bool zeilenende)
+{
+    if (c == '"') {
+        m_satz.zustand = Zustand::ZitatEnde;
+        m_satz.vorherCR = false;
+        return Schritt::Weiter;
+    }
+    if (zeilenende) {
+        if (c == '\r' || !m_satz.vorherCR)
+            ++m_zeile;
+        if (m_satz.weiterBei == 0) {
+            m_satz.weiterBei = m_pos - m_satzAnfang;
+            m_satz.weiterNachCR = c == '\r';
+        }
+    }
+    return zellByte(c);
+}
+
+Tabellenleser::Schritt Tabellenleser::ausserhalb(int c, bool zeilenende)
+{
+    if (c == '"' && m_satz.zustand == Zustand::ZellAnfang) {
+        m_satz.zustand = Zustand::Zitat;
+        m_satz.zitatZeile = m_zeile;
+        m_satz.weiterBei = 0;
+        m_satz.vorherCR = false;
+        return Schritt::Weiter;
+    }
+    if (istTrenner(c)) {
+        zellEnde(true);
+        m_satz.zustand = Zustand::ZellAnfang;
+        return Schritt::Weiter;
+    }
+    if (zeilenende) {
+        zellEnde(false);
+        ++m_zeile;
+        m_crOffen = c == '\r';
+        return Schritt::SatzEnde;
+    }
+    // Also after a closing quote: the rest of the cell is taken as it stands.
+    m_satz.zustand = Zustand::Offen;
+    return zellByte(c);
+}
+
+Tabellenleser::Schritt Tabellenleser::zellByte(int c)
+{
+    m_satz.vorherCR = c == '\r';
+    if (++m_satz.laenge > MaxZelle) {
+        if (m_satz.zustand == Zustand::Zitat && m_satz.weiterBei > 0) {
+            zitatOffen();
+            return Schritt::OffenesZitat;
+        }
+        stoppe(meldung::zelleZuLang(m_datei, m_satz.zeile, spaltenAngabe(m_satz.spalte)));
+        return Schritt::Abbruch;
+    }
+    if (c != ' ' && c != '\t') {
+        m_satz.zelleNichtLeer = true;
+        m_satz.nichtLeer = true;
+    }
+    if (c == 0)
+        setzeProblem(Problem::Nul);
+    else if (m_satz.ziel != nullptr)
+        m_satz.ziel->push_back(static_cast<char>(c));
+    return Schritt::Weiter;
+}
+
+// The header's first ',' or ';' outside quotes makes the separator.
+bool Tabellenleser::istTrenner(int c)
+{
+    if (m_trennerBekannt)
+        return c == m_format.trenner;
+    if (c != ',' && c != ';')
+        return false;
+    m_format.trenner = static_cast<char>(c);
+    m_trennerBekannt = true;
+    return true;
+}
+
+void Tabellenleser::zellEnde(bool weitereZelle)
+{
+    const std::size_t spalte = m_satz.spalte;
+    if (m_kopfGelesen && spalte < m_zuordnung.size() && m_zuordnung[spalte] < 0 && m_satz.zelleNichtLeer)
+        setzeProblem(Problem::OhneName);
+    ++m_satz.spalte;
+    m_satz.laenge = 0;
+    m_satz.zelleNichtLeer = false;
+    if (weitereZelle)
+        m_satz.ziel = zielFuer(m_satz.spalte);
+}
+
+// The quote that opened at zitatZeile is not closed: the record ends there
+// and reading goes on after the line where it opened.
+void Tabellenleser::zitatOffen()
+{
+    m_satz.problem = Problem::OffenesZitat;
+    m_satz.problemZeile = m_satz.zitatZeile;
+    if (m_satz.weiterBei > 0) {
+        m_pos = m_satzAnfang + m_satz.weiterBei;
+        m_zeile = m_satz.zitatZeile + 1;
+        m_crOffen = m_satz.weiterNachCR;
+    }
+}
+
+void Tabellenleser::setzeProblem(Problem problem)
+{
+    if (m_satz.problem == Problem::Keins) {
+        m_satz.problem = problem;
+        m_satz.problemZeile = m_zeile;
+        m_satz.problemSpalte = m_satz.spalte;
+    }
+}
+
+std::string Tabellenleser::satzMeldung() const
+{
+    switch (m_satz.problem) {
     case Problem::Nul:
-        return meldung::nulZeichen(m_datei, satz.problemZeile, spaltenAngabe(satz.problemSpalte));
+        return meldung::nulZeichen(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
     case Problem::OhneName:
-        return meldung::wertOhneSpaltenname(m_datei, satz.problemZeile, spaltenAngabe(satz.problemSpalte));
+        return meldung::wertOhneSpaltenname(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
     case Problem::OffenesZitat:
-        return meldung::anfuehrungszeichenOffen(m_datei, satz.problemZeile);
+        return meldung::anfuehrungszeichenOffen(m_datei, m_satz.problemZeile);
     case Problem::Keins:
         break;
     }
-    if (zeile == nullptr) {
+    if (m_datensatz == nullptr) {
         for (std::size_t spalte = 0; spalte < m_kopf.size(); ++spalte)
             if (!istUtf8(m_kopf[spalte]))
-                return meldung::keinUtf8(m_datei, satz.zeile, spaltenAngabe(spalte));
+                return meldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
         return {};
     }
-    if (satz.zellen > m_zuordnung.size())
-        return meldung::zuVieleZellen(m_datei, satz.zeile, satz.zellen, m_zuordnung.size());
-    for (std::size_t spalte = 0; spalte < m_zuordnung.size(); ++spalte) {
-        if (m_zuordnung[spalte] >= 0 && !istUtf8(*zeile->zellen[static_cast<std::size_t>(m_zuordnung[spalte])]))
-            return meldung::keinUtf8(m_datei, satz.zeile, spaltenAngabe(spalte));
-    }
+    if (m_satz.zellen > m_zuordnung.size())
+        return meldung::zuVieleZellen(m_datei, m_satz.zeile, m_satz.zellen, m_zuordnung.size());
+    for (std::size_t spalte = 0; spalte < m_zuordnung.size(); ++spalte)
+        if (m_zuordnung[spalte] >= 0 && !istUtf8(*m_datensatz->zellen[static_cast<std::size_t>(m_zuordnung[spalte])]))
+            return meldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
     return {};
+}
+
+void Tabellenleser::ueberspringeBom()
+{
+    while (m_ende - m_pos < 3 && fuelle()) {
+    }
+    if (m_ende - m_pos >= 3 && std::memcmp(m_puffer.data() + m_pos, "\xEF\xBB\xBF", 3) == 0)
+        m_pos += 3;
 }
 
 bool Tabellenleser::leseKopf()
 {
     if (m_kopfGelesen || m_gestoppt)
         return m_kopfGelesen;
-    // The byte order mark some spreadsheets write.
-    while (m_ende - m_pos < 3 && fuelle()) {
-    }
-    if (m_ende - m_pos >= 3 && std::memcmp(m_puffer.data() + m_pos, "\xEF\xBB\xBF", 3) == 0)
-        m_pos += 3;
-
-    Satz satz;
-    const Ende ende = leseSatz(satz, nullptr);
-    if (ende == Ende::Abbruch)
-        return false;
-    if (ende == Ende::Dateiende) {
+    ueberspringeBom();
+    m_datensatz = nullptr;
+    const Ende ende = leseSatz();
+    if (ende == Ende::Dateiende)
         stoppe(meldung::leer(m_datei));
+    else if (ende == Ende::Satz)
+        if (std::string problem = satzMeldung(); !problem.empty())
+            stoppe(std::move(problem));
+    if (m_gestoppt)
         return false;
-    }
-    if (std::string problem = satzMeldung(satz, nullptr); !problem.empty()) {
-        stoppe(std::move(problem));
-        return false;
-    }
     if (m_crOffen) {
         m_crOffen = false;
         const int c = naechstesByte();
@@ -588,7 +611,16 @@ bool Tabellenleser::leseKopf()
         else if (c >= 0)
             --m_pos;
     }
+    if (!ordneSpalten())
+        return false;
+    m_trennerBekannt = true;
+    m_kopfGelesen = true;
+    return true;
+}
 
+// The header's cells to the known columns; false when it is refused.
+bool Tabellenleser::ordneSpalten()
+{
     std::vector<std::pair<std::string, std::size_t>> unbekannt;
     std::optional<std::string> doppelt;
     std::vector<std::size_t> spalteImKopf(m_spalten.size(), 0);
@@ -606,7 +638,7 @@ bool Tabellenleser::leseKopf()
         const auto k = static_cast<std::size_t>(bekannt - m_spalten.begin());
         if (m_vorhanden[k]) {
             if (!doppelt)
-                doppelt = meldung::doppelteSpalte(m_datei, satz.zeile, spalte + 1, name, spalteImKopf[k]);
+                doppelt = meldung::doppelteSpalte(m_datei, m_satz.zeile, spalte + 1, name, spalteImKopf[k]);
             continue;
         }
         m_vorhanden[k] = true;
@@ -617,19 +649,15 @@ bool Tabellenleser::leseKopf()
     for (std::size_t k = 0; k < m_spalten.size(); ++k)
         if (m_spalten[k].pflicht && !m_vorhanden[k])
             fehlend.push_back(m_spalten[k].name);
+    m_kopf = {};
 
     if (!unbekannt.empty())
-        stoppe(meldung::unbekannteSpalten(m_datei, satz.zeile, unbekannt));
+        stoppe(meldung::unbekannteSpalten(m_datei, m_satz.zeile, unbekannt));
     else if (doppelt)
         stoppe(std::move(*doppelt));
     else if (!fehlend.empty())
-        stoppe(meldung::fehlendeSpalten(m_datei, satz.zeile, fehlend));
-    m_kopf = {};
-    if (m_gestoppt)
-        return false;
-    m_trennerBekannt = true;
-    m_kopfGelesen = true;
-    return true;
+        stoppe(meldung::fehlendeSpalten(m_datei, m_satz.zeile, fehlend));
+    return !m_gestoppt;
 }
 
 bool Tabellenleser::naechste(Tabellenzeile& zeile)
@@ -645,11 +673,15 @@ bool Tabellenleser::naechste(Tabellenzeile& zeile)
     }
     zeile.meldung.clear();
 
-    Satz satz;
-    if (leseSatz(satz, &zeile) != Ende::Satz)
+    m_datensatz = &zeile;
+    const Ende ende = leseSatz();
+    if (ende == Ende::Satz) {
+        zeile.zeile = m_satz.zeile;
+        zeile.meldung = satzMeldung();
+    }
+    m_datensatz = nullptr;
+    if (ende != Ende::Satz)
         return false;
-    zeile.zeile = satz.zeile;
-    zeile.meldung = satzMeldung(satz, &zeile);
     if (!zeile.meldung.empty())
         for (auto& zelle : zeile.zellen)
             if (zelle)
@@ -788,4 +820,4 @@ std::u16string NachUtf16(std::string_view utf8)
     return text;
 }
 
-} // namespace tarvel
+}  // namespace tarvel

@@ -33,8 +33,8 @@
 
 namespace tarvel {
 
-inline constexpr std::size_t MaxZeile = 64 * 1024;  // bytes of one record, line ends in quotes included
-inline constexpr std::size_t MaxZelle = 1024;       // bytes of one cell as read, quotes removed
+inline constexpr std::size_t MaxZeile = std::size_t{64} * 1024;  // bytes of one record, line ends in quotes included
+inline constexpr std::size_t MaxZelle = 1024;                    // bytes of one cell as read, quotes removed
 
 // The dialect of a table, taken from its header line. The separator is the
 // first ',' or ';' outside quotes in it; a header without either (one
@@ -98,17 +98,73 @@ public:
     const std::string& abbruch() const { return m_abbruch; }
 
 private:
-    enum class Zustand { ZellAnfang, Offen, Zitat, ZitatEnde };
-    enum class Ende { Satz, Dateiende, Abbruch };
-    struct Satz;
+    enum class Zustand {
+        ZellAnfang,
+        Offen,
+        Zitat,
+        ZitatEnde
+    };
+    enum class Problem {
+        Keins,
+        Nul,
+        OhneName,
+        OffenesZitat
+    };
+    enum class Ende {
+        Satz,
+        Dateiende,
+        Abbruch
+    };
+    // After one byte: go on, the record ended (perhaps blank), it ended
+    // with an unclosed quote, nothing more came, reading stopped.
+    enum class Schritt {
+        Weiter,
+        SatzEnde,
+        OffenesZitat,
+        Dateiende,
+        Abbruch
+    };
+
+    // The record being read.
+    struct Satz {
+        std::size_t zeile = 0;
+        std::size_t zellen = 0;
+        bool nichtLeer = false;  // a byte other than blank, tab or quote came
+        Problem problem = Problem::Keins;
+        std::size_t problemZeile = 0;
+        std::size_t problemSpalte = 0;
+
+        Zustand zustand = Zustand::ZellAnfang;
+        std::size_t spalte = 0;
+        std::size_t laenge = 0;  // of the current cell
+        bool zelleNichtLeer = false;
+        std::string* ziel = nullptr;  // where the current cell goes, if anywhere
+        std::size_t zitatZeile = 0;
+        // Where reading goes on when a quote proves unclosed: after the first
+        // line end inside the quoted cell, as an offset from the record's start.
+        std::size_t weiterBei = 0;
+        bool weiterNachCR = false;
+        bool vorherCR = false;
+    };
 
     bool fuelle();
     int naechstesByte();
-    Ende leseSatz(Satz& satz, Tabellenzeile* zeile);
-    std::string* zielFuer(std::size_t spalte, Tabellenzeile* zeile);
-    bool pruefeKopf(const Satz& satz);
+    void ueberspringeBom();
+    Ende leseSatz();
+    void beginneSatz();
+    Schritt amDateiende();
+    Schritt nimm(int c);
+    Schritt imZitat(int c, bool zeilenende);
+    Schritt ausserhalb(int c, bool zeilenende);
+    Schritt zellByte(int c);
+    bool istTrenner(int c);
+    void zellEnde(bool weitereZelle);
+    void zitatOffen();
+    void setzeProblem(Problem problem);
+    std::string* zielFuer(std::size_t spalte);
+    bool ordneSpalten();
     std::string spaltenAngabe(std::size_t spalte) const;
-    std::string satzMeldung(const Satz& satz, const Tabellenzeile* zeile) const;
+    std::string satzMeldung() const;
     void stoppe(std::string meldung);
 
     Tabellenquelle m_quelle;
@@ -126,9 +182,11 @@ private:
     bool m_crOffen = false;  // a record ended with CR: an LF right after it belongs to that line end
 
     std::size_t m_zeile = 1;
-    std::vector<std::string> m_kopf;  // the header's cells while it is read
-    std::vector<int> m_zuordnung;     // per column of the file: the known column, or -1 for an unnamed one
-    std::vector<bool> m_vorhanden;    // per known column
+    Satz m_satz;
+    Tabellenzeile* m_datensatz = nullptr;  // null while the header is read
+    std::vector<std::string> m_kopf;       // the header's cells while it is read
+    std::vector<int> m_zuordnung;          // per column of the file: the known column, or -1 for an unnamed one
+    std::vector<bool> m_vorhanden;         // per known column
     bool m_kopfGelesen = false;
     bool m_gestoppt = false;
     std::string m_abbruch;
@@ -143,7 +201,8 @@ private:
 // becomes U+FFFD.
 class Tabellenschreiber {
 public:
-    explicit Tabellenschreiber(Tabellenformat format) : m_format(format) {}
+    explicit Tabellenschreiber(Tabellenformat format)
+        : m_format(format) {}
 
     void text(std::string_view utf8);
     void text(std::u16string_view text);
@@ -171,4 +230,4 @@ private:
 // A cell as read (valid UTF-8) to a field text; anything invalid becomes U+FFFD.
 std::u16string NachUtf16(std::string_view utf8);
 
-} // namespace tarvel
+}  // namespace tarvel
