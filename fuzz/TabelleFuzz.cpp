@@ -199,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
         for (std::size_t i = 0; i < mal; ++i)
             text += daten.substr(std::min(teilung + 1, daten.size()));
     }
-    const std::size_t stueck = (wahl >> 2 & 0x0F) + 1;
+    const std::size_t stueck = ((wahl >> 2 & 0x0F) + 1) * mal;
     const std::vector<Tabellenspalte> spalten = {{"form", (wahl & 0x40) != 0}, {"S1"}, {"S2"}};
 
     const Gelesen ganz = lies(text, text.size() + 1, spalten);
