@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Formel, u"67,0uH"}, {Exakt, u"67,02 µH"}, {Abweichung, u"-0,02 %"}, {Spule, u"0,643"},
                     {Gesamt, u"7,786"}, {u"Zuleitung, geschätzt (0,66 µH/m)", u"66,00 µH"}, {Anteil, u"50,38 %"}},
                    {WarnungL, WarnungAnteil}}),
-    [](const testing::TestParamInfo<RechenFall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RechenFall>& fall) { return std::string(fall.param.name); });
 
 struct MeldungsFall {
     const char* name;
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeldungsFall{"negative_lead_no_lead_for_the_window_refused_by_the_estimate",
                      rechteck(u"1000", u"2000", u"3", u"-5"), u"", u"Die Zuleitung darf nicht negativ sein",
                      {{Gesamt, u"0.643"}, {Zuleitung, Fehlt}, {Detektor, Fehlt}}}),
-    [](const testing::TestParamInfo<MeldungsFall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MeldungsFall>& fall) { return std::string(fall.param.name); });
 
 struct LeseFall {
     const char* name;
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Feld „Durchmesser des Kupfers“ (d): '0,798' ist kein gültiger Gleitkommawert."},
         LeseFall{"round_diameter", rund(u".5.", u"3"), Punkt,
                  u"Feld „Durchmesser der Spule“ (D): '.5.' ist kein gültiger Gleitkommawert."}),
-    [](const testing::TestParamInfo<LeseFall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LeseFall>& fall) { return std::string(fall.param.name); });
 
 TEST(Schleifenrechnung, EmptyLeadReadsAsNone)
 {
