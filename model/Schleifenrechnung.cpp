@@ -408,6 +408,8 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
     e.S1Text = fenster.text(Feld::Edit_S1);
     e.S2Text = fenster.text(Feld::Edit_S2);
     e.DText = fenster.text(Feld::SP_D);
+    e.zuleitungText = fenster.text(Feld::Zuleitung);
+    e.separatoren = fenster.separatoren();
     e.windungenText = art == Rechenart::Induktivitaet ? fenster.text(Feld::Edit_N) : text(Fehlt);
     e.lesefehler = lese(fenster, art, e.masse);
     if (e.lesefehler) {

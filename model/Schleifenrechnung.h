@@ -82,8 +82,10 @@ struct Schleifenergebnis {
     struct Masse {
         double S1 = 0, S2 = 0, D = 0, d = 0, F = 0, S = 0, zuleitung = 0;
     } masse;
-    // The loop's sizes as its fields show them.
-    std::u16string S1Text, S2Text, DText;
+    // The loop's sizes and lead as its fields show them, and the separators
+    // of every text.
+    std::u16string S1Text, S2Text, DText, zuleitungText;
+    Separatoren separatoren;
 
     // What the coil window shows after its button, as values and as its
     // texts; empty where the window shows none.

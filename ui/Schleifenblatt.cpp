@@ -373,6 +373,10 @@ Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDate
         blatt.warnungen << qt(warnung);
     blatt.version = QLatin1String(Programmversion);
     blatt.geometrie = qt(ergebnis.geometrie);
+    blatt.zuleitung = qt(ergebnis.zuleitungText);
+    blatt.detektor_uH = ergebnis.detektor_uH;
+    blatt.widerstandGesamt_ohm = ergebnis.widerstandGesamt;
+    blatt.separatoren = ergebnis.separatoren;
     return blatt;
 }
 

@@ -9,12 +9,30 @@
 #include "Schleifenrechnung.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tarvel {
+
+// The loop as laid and measured, for the sheet's "Abnahme" section: filled
+// from the save dialog or the command line, or left empty to be written on
+// by hand. Numbers as values, shown in the sheet's separators.
+struct Abnahme {
+    std::optional<double> gemessenL_uH;     // loop and lead, at the detector
+    std::optional<double> gemessenR_ohm;    // loop and lead
+    std::optional<double> isolation_MOhm;   // to earth
+    std::optional<double> pruefspannung_V;  // of the insulation test
+    QString detektor;                       // detector and channel
+    QString kabel;                          // lead cable type
+    std::optional<double> schlitztiefe_mm;
+    QString verleger;                       // who laid the loop
+    QDate einbaudatum;                      // invalid: none
+};
 
 struct Schleifenblatt {
     enum class Form { Rechteck, Rund };
@@ -43,6 +61,14 @@ struct Schleifenblatt {
     QStringList warnungen;  // only those that are on, in words
     QString version;
     QString geometrie;  // the geometry the exact value assumes
+    QString zuleitung;  // the lead's length (m) as its field shows it, for the sketch
+
+    // What the measurements are judged against: the exact inductance at
+    // the detector and the computed total resistance.
+    std::optional<double> detektor_uH;
+    std::optional<double> widerstandGesamt_ohm;
+    Separatoren separatoren;  // of the sheet's numbers
+    Abnahme abnahme;
 };
 
 // The sheet as a PDF, made in memory. Fails with Fehler for a loop without
