@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -75,10 +76,11 @@ std::optional<std::string> pruefeZiel(const std::string& pfad, Ziel& ziel)
                                    : systemfehlerText(errno);
         if (!S_ISREG(info.st_mode))
             return keineGewoehnlicheDatei(info.st_mode);
-        const std::unique_ptr<char, decltype(&std::free)> echt(::realpath(pfad.c_str(), nullptr), &std::free);
-        if (!echt)
+        // A buffer of the system's size: so the call is the checked one.
+        std::array<char, PATH_MAX> echt{};
+        if (!::realpath(pfad.c_str(), echt.data()))
             return systemfehlerText(errno);
-        ziel.pfad = echt.get();
+        ziel.pfad = echt.data();
     } else if (!S_ISREG(info.st_mode)) {
         return keineGewoehnlicheDatei(info.st_mode);
     }
