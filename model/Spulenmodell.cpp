@@ -144,11 +144,11 @@ Wirkungen Spulenmodell::handler(Schritte schritte)
     try {
         schritte();
     } catch (const Fehler& f) {
-        fehler = AusUtf8(f.what());
+        fehler = NachUtf16(f.what());
     } catch (const std::bad_alloc&) {
         fehler = meldung::UnbekannterFehler;
     } catch (const std::exception& e) {
-        fehler = AusUtf8(e.what());
+        fehler = NachUtf16(e.what());
     }
     if (!fehler.empty())
         melde(Meldungsart::Fehlerbericht, meldung::mitSchlusspunkt(fehler));

@@ -4,6 +4,8 @@
 // Field texts to numbers and numbers to field texts, with the decimal and
 // thousands separators passed in. Plain C++: no Qt, no C locale.
 
+#include "Utf.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,10 +34,5 @@ std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren);  // as
 // overload, and uses none: an integer is written without separators.
 std::u16string FormatGanzzahl(std::int32_t wert, Separatoren separatoren);
 
-// UTF-16 to UTF-8, unpaired surrogates as U+FFFD: for the texts put into messages.
-std::string NachUtf8(std::u16string_view text);
-// UTF-8 to UTF-16, each byte of a malformed sequence as U+FFFD: for
-// messages and texts that come in as bytes.
-std::u16string AusUtf8(std::string_view text);
 
 } // namespace tarvel
