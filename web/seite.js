@@ -175,6 +175,8 @@
       }
     }
     aktualisiereFeldrechnung();
+    // For whoever waits for a handler's end: tests, benchmarks.
+    document.dispatchEvent(new Event('tarvel-gespielt'));
   }
 
   function schreibeFeld(eingabe, wert) {
@@ -398,9 +400,11 @@
 
   // --- Start ---------------------------------------------------------------
 
+  // Asked while the module still loads: the language's number format takes
+  // a while the first time.
+  const [dezimal, tausender] = separatoren();
   TarvelModul().then((m) => {
     modul = m;
-    const [dezimal, tausender] = separatoren();
     modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
     angaben[0] = json(modul._tarvel_angabe(0));
     angaben[1] = json(modul._tarvel_angabe(1));
@@ -409,8 +413,13 @@
     folgeAdresse(true);
     $('laden').hidden = true;
     document.body.dataset.bereit = '1';
+    performance.mark('tarvel-bereit');
   });
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The offline copy is made once the form is usable: its downloads do not
+  // compete with the page's own.
+  addEventListener('load', () => {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
 })();

@@ -5,7 +5,9 @@ share. Nothing here downloads anything."""
 
 import contextlib
 import functools
+import gzip
 import http.server
+import io
 import json
 import os
 import shutil
@@ -20,20 +22,36 @@ import websocket
 
 
 class StilleSeiten(http.server.SimpleHTTPRequestHandler):
-    """Serves the site as any static server would, without a log line per file."""
+    """Serves the site as any static server would (HTTP/1.1, kept
+    connections), without a log line per file; gzip-compressed on request."""
 
+    protocol_version = "HTTP/1.1"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json"}
+    komprimiert = False
 
     def log_message(self, *args):
         pass
 
+    def send_head(self):
+        pfad = self.translate_path(self.path)
+        if not (self.komprimiert and os.path.isfile(pfad) and "gzip" in self.headers.get("Accept-Encoding", "")):
+            return super().send_head()
+        with open(pfad, "rb") as f:
+            daten = gzip.compress(f.read(), 9)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(pfad))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(daten)))
+        self.end_headers()
+        return io.BytesIO(daten)
+
 
 @contextlib.contextmanager
-def statischer_server(ordner):
+def statischer_server(ordner, komprimiert=False):
     """The site on a free port of the loopback address; yields its base URL."""
-    handler = functools.partial(StilleSeiten, directory=str(ordner))
+    handler = functools.partial(type("Seiten", (StilleSeiten,), {"komprimiert": komprimiert}), directory=str(ordner))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     faden = threading.Thread(target=server.serve_forever, daemon=True)
     faden.start()
