@@ -8,7 +8,22 @@
 
 (() => {
   const FORMEN = {rechteck: 0, rund: 1};
-  const BILDER = ['spule2.png', 'spule3.png'];
+  // Each form's picture as its window shows it: stretched to the window's
+  // picture box (width / height), with the window's labels on it, placed in
+  // percent of that box (a label may stand left of the picture).
+  const BILDER = [
+    {src: 'spule2.png', breite: 265, hoehe: 377, marken: [
+      {text: 'S1', symbol: 'S1', x: 45.3, y: 0},
+      {text: 'S2', symbol: 'S2', x: 90.6, y: 29.7},
+      {text: 'd', symbol: 'd', x: 32.8, y: 96.6},
+      {text: 'S', symbol: 'S', x: -15.1, y: 9.0},
+    ], linien: [{x: -15.1, y: 9.5, breite: 19.3}, {x: -15.1, y: 14.3, breite: 25.3}]},
+    {src: 'spule3.png', breite: 257, hoehe: 265, marken: [
+      {text: 'D', symbol: 'D', x: 96.5, y: 3.0},
+      {text: 'S', symbol: 'S', x: -5.1, y: 75.5},
+      {text: 'd', symbol: 'd', x: 20.2, y: 98.5},
+    ], linien: []},
+  ];
   // The blinking, as the desktop's warnings blink: ms shown, ms hidden.
   const SICHTBAR_MS = 600;
   const VERSTECKT_MS = 300;
@@ -74,7 +89,23 @@
     $('titel').textContent = angabe.titel;
     document.title = angabe.titel + ' – Tarvel';
     $('spule').dataset.form = form === FORMEN.rechteck ? 'rechteck' : 'rund';
-    $('LMDLImage').src = BILDER[form];
+    const bild = BILDER[form];
+    $('LMDLImage').src = bild.src;
+    $('Bildrahmen').style.aspectRatio = bild.breite + ' / ' + bild.hoehe;
+    const marken = bild.marken.map((m) => {
+      const e = element('span', {class: 'marke symbol', 'data-symbol': m.symbol, 'aria-hidden': 'true', text: m.text});
+      e.style.left = m.x + '%';
+      e.style.top = m.y + '%';
+      return e;
+    });
+    const linien = bild.linien.map((l) => {
+      const e = element('span', {class: 'linie', 'aria-hidden': 'true'});
+      e.style.left = l.x + '%';
+      e.style.top = l.y + '%';
+      e.style.width = l.breite + '%';
+      return e;
+    });
+    $('Bildmarken').replaceChildren(...marken, ...linien);
 
     const felder = new Map();
     const reihen = [];
