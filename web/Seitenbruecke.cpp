@@ -37,9 +37,60 @@ Spulenmodell& modell(int form)
     return *m;
 }
 
+// JSON written straight into UTF-16. Every value follows a comma where one
+// is due: after an opening bracket or a key none is.
 class Json {
 public:
     Json& text(std::u16string_view text)
+    {
+        komma();
+        zeichenkette(text);
+        return *this;
+    }
+    Json& zahl(long long wert)
+    {
+        komma();
+        const std::string ziffern = std::to_string(wert);
+        m_text.append(ziffern.begin(), ziffern.end());
+        return *this;
+    }
+    Json& wahr(bool wert)
+    {
+        komma();
+        m_text += wert ? u"true" : u"false";
+        return *this;
+    }
+    Json& eintrag(std::u16string_view schluessel)
+    {
+        komma();
+        zeichenkette(schluessel);
+        m_text += u':';
+        m_vorWert = true;
+        return *this;
+    }
+    Json& auf(char16_t klammer)
+    {
+        komma();
+        m_text += klammer;
+        m_vorWert = true;
+        return *this;
+    }
+    Json& zu(char16_t klammer)
+    {
+        m_text += klammer;
+        m_vorWert = false;
+        return *this;
+    }
+    std::u16string& fertig() { return m_text; }
+
+private:
+    void komma()
+    {
+        if (!m_vorWert)
+            m_text += u',';
+        m_vorWert = false;
+    }
+    void zeichenkette(std::u16string_view text)
     {
         m_text += u'"';
         for (const char16_t c : text) {
@@ -58,54 +109,10 @@ public:
             }
         }
         m_text += u'"';
-        m_erstes = false;
-        return *this;
     }
-    Json& eintrag(std::u16string_view schluessel)
-    {
-        komma();
-        text(schluessel);
-        m_text += u':';
-        m_erstes = true;
-        return *this;
-    }
-    Json& zahl(long long wert)
-    {
-        const std::string ziffern = std::to_string(wert);
-        m_text.append(ziffern.begin(), ziffern.end());
-        m_erstes = false;
-        return *this;
-    }
-    Json& wahr(bool wert)
-    {
-        m_text += wert ? u"true" : u"false";
-        m_erstes = false;
-        return *this;
-    }
-    Json& auf(char16_t klammer)
-    {
-        komma();
-        m_text += klammer;
-        m_erstes = true;
-        return *this;
-    }
-    Json& zu(char16_t klammer)
-    {
-        m_text += klammer;
-        m_erstes = false;
-        return *this;
-    }
-    std::u16string& fertig() { return m_text; }
 
-private:
-    void komma()
-    {
-        if (!m_erstes)
-            m_text += u',';
-        m_erstes = true;
-    }
     std::u16string m_text;
-    bool m_erstes = true;
+    bool m_vorWert = true;
 };
 
 const char16_t* gib(std::u16string text)
