@@ -90,6 +90,7 @@ class Seite:
         self._ws = websocket.create_connection(ziel["webSocketDebuggerUrl"], timeout=30, suppress_origin=True)
         self.rufe("Page.enable")
         self.rufe("Runtime.enable")
+        self.rufe("Log.enable")
         self.rufe("Emulation.setLocaleOverride", locale=sprache)
         self.rufe("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0 Tarvel-Test", acceptLanguage=sprache)
 
@@ -125,6 +126,9 @@ class Seite:
         elif methode == "Runtime.exceptionThrown":
             details = nachricht["params"]["exceptionDetails"]
             self.konsole.append("exception: " + details.get("exception", {}).get("description", details.get("text", "")))
+        elif methode == "Log.entryAdded":
+            eintrag = nachricht["params"]["entry"]
+            self.konsole.append("%s: %s" % (eintrag["level"], eintrag["text"]))
         elif methode:
             self._ereignisse.append(nachricht)
 

@@ -326,13 +326,14 @@ def offline(url_nie_benutzt=None):
         with cdp.statischer_server(SITE) as url:
             lade(seite, url, "rund")
             seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=15)
+            gleich(seite.rufe("Page.getInstallabilityErrors")["installabilityErrors"], [], "installability")
         # The server is gone.
         lade(seite, url, "rund")
         setze(seite, SP_D="1000")
         klicke(seite, "Berechne_N")
         warte_gleich(seite, "Edit_N", "7")
         gleich(text(seite, "Ergebnis"), "159,7uH", "Ergebnis offline")
-        gleich([k for k in seite.konsole if "Content Security Policy" in k], [], "CSP violations")
+        gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
 
 
 DEUTSCH = [rechteck_beispiel, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
@@ -348,7 +349,7 @@ def main():
             with cdp.Seite(sprache=sprache) as seite:
                 for szenario in szenarien:
                     fehler += laufe(szenario, seite, url)
-                unerwartet = [k for k in seite.konsole if k.startswith("exception")]
+                unerwartet = [k for k in seite.konsole if k.startswith(("exception", "error"))]
                 if unerwartet:
                     print("FAIL %s console: %s" % (sprache, unerwartet))
                     fehler += 1
