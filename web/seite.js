@@ -378,20 +378,21 @@
       baueForm(form);
       zeigeTexte(form);
     }
-    handler('oeffnen');
+    return handler('oeffnen');
   }
 
   function folgeAdresse(frisch) {
     const form = FORMEN[location.hash.slice(1)];
     if (form !== undefined) {
       if (!aktiv || aktiv.form !== form || $('spule').hidden)
-        oeffne(form, frisch);
+        return oeffne(form, frisch);
     } else if (aktiv && !$('spule').hidden) {
-      handler('zurueck');
+      return handler('zurueck');
     } else {
       $('start').hidden = false;
       $('spule').hidden = true;
     }
+    return laeuft;
   }
 
   // --- The field computation below the form ------------------------------
@@ -440,9 +441,10 @@
     angaben[0] = json(modul._tarvel_angabe(0));
     angaben[1] = json(modul._tarvel_angabe(1));
     addEventListener('hashchange', () => folgeAdresse(false));
-    addEventListener('popstate', () => folgeAdresse(false));
-    folgeAdresse(true);
     $('laden').hidden = true;
+    return folgeAdresse(true);
+  }).then(() => {
+    // The form is usable: shown, with its texts after the opening.
     document.body.dataset.bereit = '1';
     performance.mark('tarvel-bereit');
   });
