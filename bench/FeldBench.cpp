@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Detektorkanal.h"
 #include "Feldrechnung.h"
 
 #include <benchmark/benchmark.h>
@@ -67,6 +68,29 @@ void RoundExactSearchAllCounts(benchmark::State& state)
     }
 }
 
+// Four 2 × 2 m loops of ten turns in a row, 1 m apart, with 100 m of lead;
+// argument 0 in series, 1 in parallel.
+void FourLoopChannel(benchmark::State& state)
+{
+    Detektorkanal kanal{.S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .windungen = 10, .schleifen = 4, .luecke = 1000,
+                        .schaltung = state.range(0) ? Schaltung::Parallel : Schaltung::Reihe, .zuleitung_m = 100};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kanal);
+        benchmark::DoNotOptimize(KanalBerechnen(kanal));
+    }
+}
+
+// 20 m apart: every pair of loops by the far series.
+void FourLoopChannelFarApart(benchmark::State& state)
+{
+    Detektorkanal kanal{.S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .windungen = 10, .schleifen = 4, .luecke = 20000,
+                        .schaltung = Schaltung::Parallel, .zuleitung_m = 100};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kanal);
+        benchmark::DoNotOptimize(KanalBerechnen(kanal));
+    }
+}
+
 } // namespace
 
 BENCHMARK(RectangularExact)->Arg(1)->Arg(3)->Arg(10);
@@ -75,3 +99,5 @@ BENCHMARK(RectangularExactSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoundExactSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RectangularExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoundExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FourLoopChannel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FourLoopChannelFarApart)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Feldrechnung.h"
 
+#include "FeldrechnungIntern.h"
 #include "Windungssuche.h"
 
 #include <algorithm>
@@ -39,17 +40,8 @@ namespace tarvel {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double MuNullDurch4Pi = 1e-4;  // µH/mm: µ0/4π with µ0 = 4π·10⁻⁷ H/m
-
-struct Masstab {
-    int exponent;
-
-    explicit Masstab(double groesstes) : exponent(std::ilogb(groesstes)) {}
-
-    double klein(double mm) const { return std::scalbn(mm, -exponent); }
-    // A sum in units of µ0/4π, in scaled lengths, as µH.
-    double mikrohenry(double summe) const { return std::scalbn(summe * MuNullDurch4Pi, exponent); }
-};
+using feld::areaSinus;
+using feld::Masstab;
 
 std::optional<FeldFehler> pruefeMasse(std::initializer_list<double> masse, double d, double S, double kleinsteSeite)
 {
@@ -69,15 +61,6 @@ std::optional<FeldFehler> pruefeMasse(std::initializer_list<double> masse, doubl
 bool windungszahlGueltig(std::int32_t n)
 {
     return n >= 1 && n <= HoechsteWindungszahl;
-}
-
-// asinh, accurate also for small x; beyond 1e8 it is ln(2x) to double
-// precision, and x² would overflow for ratios of sizes near 1e154.
-double areaSinus(double x)
-{
-    if (x > 1e8)
-        return std::log(x) + std::numbers::ln2;
-    return std::log1p(x + x * x / (1 + std::sqrt(1 + x * x)));
 }
 
 // Neumann's form for parallel filaments of length l at distance a, in

@@ -34,10 +34,10 @@ enum class FeldFehler {
 std::string_view FeldMeldung(FeldFehler fehler);
 
 // A value, or the reason there is none.
-template <typename T>
+template <typename T, typename Grund = FeldFehler>
 struct Feldergebnis {
-    T wert{};                          // only without fehler
-    std::optional<FeldFehler> fehler;
+    T wert{};                     // only without fehler
+    std::optional<Grund> fehler;
 
     bool ok() const { return !fehler; }
 };

@@ -5,6 +5,7 @@
 // computed from them, each written once. The core's own (the floating-point
 // faults, the field computation's reasons) are in core/Fehler.h.
 
+#include <string>
 #include <string_view>
 
 namespace tarvel::meldung {
@@ -18,6 +19,19 @@ inline constexpr std::u16string_view KeineWindungszahl = u"Keine Windungszahl bi
 // error report, captioned with the application title.
 inline constexpr std::u16string_view TitelFehlermeldung = u"Error";
 inline constexpr std::u16string_view Anwendungstitel = u"Tarvel";
+
+// A failure that carries no message of ours.
+inline constexpr std::u16string_view UnbekannterFehler = u"Unbekannter Fehler";
+
+// The error report appends a full stop to a message whose last character
+// comes after '.' in character order.
+inline std::u16string mitSchlusspunkt(std::u16string_view text)
+{
+    std::u16string mit(text);
+    if (!mit.empty() && mit.back() > u'.')
+        mit += u'.';
+    return mit;
+}
 
 // The warnings in words, for those who cannot see the red or the blinking.
 inline constexpr std::u16string_view UnterMindestinduktivitaet = u"unter 120 Mikrohenry";

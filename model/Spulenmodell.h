@@ -26,6 +26,8 @@
 
 namespace tarvel {
 
+inline constexpr double HoechsterWiderstand = 10.0;  // Ω, a total above it warns
+
 enum class Schleifenform {
     Rechteck,
     Rund
@@ -161,6 +163,13 @@ public:
 
     bool warnt(Warnung warnung) const { return m_warnt[static_cast<std::size_t>(warnung)]; }
 
+    // A field's text by the reading rules, with the separators in force.
+    // A text that does not read fails with Fehler.
+    double LeseZahl(Feld feld) const;
+    double LeseZahlOderNull(Feld feld) const;
+    std::int32_t LeseGanzzahl(Feld feld) const;
+    std::int32_t LeseGanzzahlOderNull(Feld feld) const;
+
     // The numbers behind the texts of the last "L = ?" or turns search, as
     // far as it came; empty where it did not get.
     struct Rechnung {
@@ -183,11 +192,6 @@ private:
     void warne(Warnung warnung, bool an);
     void sageAn(bool mitWindungen);
 
-    double liesZahl(Feld feld) const;
-    double liesZahlOderNull(Feld feld) const;
-    std::int32_t liesGanzzahl(Feld feld) const;
-    std::int32_t liesGanzzahlOderNull(Feld feld) const;
-
     void perimeterKeyUp();
     void durchmesserKeyUp();
     void querschnittKeyUp();
@@ -196,7 +200,8 @@ private:
     void pruefeInduktivitaet(double induktivitaet);
     void zeigeInduktivitaet(const std::optional<double>& L, std::int32_t n);
     void schreibeWiderstaende(std::int32_t n);
-    void schreibeGesamt(double widerstandSpule, double zuleitung);
+    // Winding plus a lead of this length (m), with the cross-section read now.
+    double schreibeGesamt(double widerstandSpule, double zuleitung);
     double widerstandSpule(std::int32_t n, double F) const;
 
     Schleifenform m_form;

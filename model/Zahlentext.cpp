@@ -477,4 +477,39 @@ std::string NachUtf8(std::u16string_view text)
     return utf8;
 }
 
+std::u16string AusUtf8(std::string_view text)
+{
+    std::u16string utf16;
+    utf16.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int folgen = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        char32_t c = folgen == 0 ? b : folgen == 1 ? (b & 0x1F) : folgen == 2 ? (b & 0x0F) : (b & 0x07);
+        bool gut = folgen >= 0 && i + static_cast<std::size_t>(folgen) < text.size();
+        for (int k = 1; gut && k <= folgen; ++k) {
+            const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            gut = (f & 0xC0) == 0x80;
+            c = (c << 6) | (f & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are no text.
+        constexpr char32_t kleinstes[] = {0, 0x80, 0x800, 0x10000};
+        if (gut && (c < kleinstes[folgen > 0 ? folgen : 0] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
+            gut = false;
+        if (!gut) {
+            utf16 += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            utf16 += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            utf16 += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            utf16 += static_cast<char16_t>(c);
+        }
+        i += static_cast<std::size_t>(folgen) + 1;
+    }
+    return utf16;
+}
+
 } // namespace tarvel

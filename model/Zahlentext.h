@@ -39,5 +39,8 @@ std::u16string FormatGanzzahl(std::int32_t wert, Separatoren separatoren);
 
 // UTF-16 to UTF-8, unpaired surrogates as U+FFFD: for the texts put into messages.
 std::string NachUtf8(std::u16string_view text);
+// UTF-8 to UTF-16, each byte of a malformed sequence as U+FFFD: for
+// messages and texts that come in as bytes.
+std::u16string AusUtf8(std::string_view text);
 
 } // namespace tarvel

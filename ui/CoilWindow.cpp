@@ -5,16 +5,16 @@
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "PictureControl.h"
-#include "Schleifenrechnung.h"
 #include "ScreenFit.h"
 #include "Schrift.h"
-#include "Widerstand.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <variant>
 
 namespace tarvel {
 
@@ -31,7 +31,7 @@ constexpr int Knopfhoehe = 33;
 
 } // namespace
 
-CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
+CoilWindow::CoilWindow(Schleifenform form, int bildIndex, QWidget* parent)
     : QWidget(parent, Qt::Window),
       // First, so that every label placed on the picture lies over it.
       LMDLImage1(new PictureControl(sharedPictures, bildIndex, Bildgrund, this)),
@@ -43,11 +43,12 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
       R_SP(new EditField(this)),
       R_Total(new EditField(this)),
       L_Text(new BorderedLabel(QStringLiteral("L="), ScrollbarFarbe, this)),
-      Ergebnis(new BorderedLabel(QStringLiteral("0.0uH"), InaktiveTitelFarbe, this)),
+      Ergebnis(new BorderedLabel(qt(angabe(form).ergebnisAnfangstext), InaktiveTitelFarbe, this)),
       R_Total_T(new QLabel(QStringLiteral("Ω"), this)),
       Berechne_N(new QPushButton(this)),
-      Berechnen(new QPushButton(QStringLiteral("L = ?"), this)),
-      B_Exit(new QPushButton(QStringLiteral("Back"), this)),
+      Berechnen(new QPushButton(this)),
+      B_Exit(new QPushButton(this)),
+      m_modell(form),
       m_widerstandswarnung(*R_Total, *R_Total_T),
       m_induktivitaetswarnung(*Ergebnis, *L_Text)
 {
@@ -55,22 +56,26 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     Timer1 = &m_widerstandswarnung.timer();
     Timer2 = &m_induktivitaetswarnung.timer();
     setButtonFaceBackground(*this);
+    for (const auto& [feld, widget] : {std::pair<Feld, QLineEdit*>{Feld::Edit_d, Edit_d}, {Feld::Quer, Quer},
+                                       {Feld::Edit_DD, Edit_DD}, {Feld::Edit_N, Edit_N}, {Feld::Zuleitung, Zuleitung},
+                                       {Feld::R_SP, R_SP}, {Feld::R_Total, R_Total}})
+        addField(feld, widget);
     const std::pair<QObject*, const char*> namen[] = {
-        {Edit_d, "Edit_d"}, {Quer, "Quer"}, {Edit_DD, "Edit_DD"}, {Edit_N, "Edit_N"}, {Zuleitung, "Zuleitung"},
-        {R_SP, "R_SP"}, {R_Total, "R_Total"}, {L_Text, "L_Text"}, {Ergebnis, "Ergebnis"}, {R_Total_T, "R_Total_T"},
-        {Berechne_N, "Berechne_N"}, {Berechnen, "Berechnen"}, {B_Exit, "B_Exit"}, {Timer1, "Timer1"}, {Timer2, "Timer2"},
+        {L_Text, "L_Text"}, {Ergebnis, "Ergebnis"}, {R_Total_T, "R_Total_T"}, {Timer1, "Timer1"}, {Timer2, "Timer2"},
     };
     for (const auto& [objekt, name] : namen)
         objekt->setObjectName(QLatin1String(name));
+    for (const Knopfangabe& knopf : angabe(form).knoepfe) {
+        button(knopf.knopf)->setObjectName(qt(knopf.name));
+        button(knopf.knopf)->setText(qt(knopf.aufschrift));
+    }
 
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([this] { Timer2Timer(); }); });
     connect(Berechnen, &QPushButton::clicked, this, [this] { guarded([this] { BerechnenClick(); }); });
     connect(Berechne_N, &QPushButton::clicked, this, [this] { guarded([this] { Berechne_NClick(); }); });
     connect(B_Exit, &QPushButton::clicked, this, [this] { guarded([this] { B_ExitClick(); }); });
-    Edit_d->setKeyUpHandler([this] { Edit_dKeyUp(); });
-    Quer->setKeyUpHandler([this] { QuerKeyUp(); });
-    Zuleitung->setKeyUpHandler([this] { ZuleitungKeyUp(); });
+    // A write from elsewhere, such as a test's, runs the model's change handler too.
     R_Total->setChangeHandler([this] { R_TotalChange(); });
 
     R_SP->setReadOnly(true);
@@ -89,16 +94,40 @@ CoilWindow::CoilWindow(int bildIndex, QWidget* parent)
     LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
 }
 
+void CoilWindow::addField(Feld feld, QLineEdit* widget)
+{
+    m_felder[static_cast<std::size_t>(feld)] = widget;
+    widget->setObjectName(qt(name(feld)));
+    // Every field passes its key releases to the model, which knows the
+    // fields that have a handler.
+    if (auto* eingabe = qobject_cast<EditField*>(widget))
+        eingabe->setKeyUpHandler([this, feld] { handleKeyUp(feld); });
+}
+
+QPushButton* CoilWindow::button(Knopf knopf) const
+{
+    switch (knopf) {
+    case Knopf::Berechne_N:
+        return Berechne_N;
+    case Knopf::Berechnen:
+        return Berechnen;
+    case Knopf::B_Exit:
+        return B_Exit;
+    }
+    return nullptr;
+}
+
 void CoilWindow::build(const Entwurf& entwurf)
 {
-    setWindowTitle(entwurf.titel);
+    const Fensterangabe& fenster = m_modell.angabe();
+    setWindowTitle(qt(fenster.titel));
     setFont(entwurf.schrift);
     resize(entwurf.groesse);
     LMDLImage1->setGeometry(entwurf.bild);
 
     const QFont symbolSchrift = schrift(Schrift::Arial, 16, true);
-    auto symbolLabel = [&](const char* text, const QColor& farbe) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto symbolLabel = [&](const QString& text, const QColor& farbe) {
+        auto* label = new QLabel(text, this);
         label->setFont(symbolSchrift);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
@@ -107,7 +136,7 @@ void CoilWindow::build(const Entwurf& entwurf)
     };
 
     for (const Symbol& symbol : entwurf.symbole)
-        symbolLabel(symbol.text, symbol.farbe)->setGeometry(symbol.platz);
+        symbolLabel(QString::fromUtf8(symbol.text), symbol.farbe)->setGeometry(symbol.platz);
 
     const QFont anzeigeSchrift = schrift(Schrift::Arial, entwurf.ergebnisPixel, true);
     L_Text->setFont(anzeigeSchrift);
@@ -122,36 +151,40 @@ void CoilWindow::build(const Entwurf& entwurf)
     const QFont beschreibungSchrift = schrift(Schrift::Arial, 13, true);
     std::map<int, QWidget*> tabFolge;
     for (const Zeile& zeile : entwurf.zeilen) {
-        zeile.feld->setGeometry(QRect(zeile.platz, QSize(Feldbreite, Zeilenhoehe)));
-        zeile.feld->setText(QString::fromUtf8(zeile.anfangstext));
-        zeile.feld->setCursorPosition(0);
-        tabFolge[zeile.tabFolge] = zeile.feld;
+        const Feldangabe& angabe = *tarvel::angabe(m_modell.form(), zeile.feld);
+        QLineEdit* feld = m_felder[static_cast<std::size_t>(zeile.feld)];
+        feld->setGeometry(QRect(zeile.platz, QSize(Feldbreite, Zeilenhoehe)));
+        feld->setText(qt(angabe.anfangstext));
+        feld->setCursorPosition(0);
+        tabFolge[angabe.tabFolge] = feld;
 
-        if (const Beschriftung& symbol = zeile.symbol; symbol.text) {
-            auto* label = symbolLabel(symbol.text, symbol.farbe);
-            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), symbol.breite, Zeilenhoehe);
+        if (!angabe.symbol.empty()) {
+            auto* label = symbolLabel(qt(angabe.symbol), zeile.symbol.farbe);
+            label->setGeometry(zeile.symbolLinks, zeile.platz.y(), zeile.symbol.breite, Zeilenhoehe);
         }
-        if (const Beschriftung& einheit = zeile.einheit; einheit.text) {
-            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(QString::fromUtf8(einheit.text), this);
+        if (!angabe.einheit.empty()) {
+            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(qt(angabe.einheit), this);
             label->setFont(einheitSchrift);
             label->setFrameStyle(QFrame::Panel | QFrame::Raised);
             label->setAlignment(Qt::AlignCenter);
-            setFontColour(*label, einheit.farbe);
-            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), einheit.breite, Zeilenhoehe);
+            setFontColour(*label, zeile.einheit.farbe);
+            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), zeile.einheit.breite, Zeilenhoehe);
         }
-        auto* beschreibung = new QLabel(QString::fromUtf8(zeile.beschreibung), this);
+        auto* beschreibung = new QLabel(qt(angabe.beschreibung), this);
         beschreibung->setFont(beschreibungSchrift);
         beschreibung->setGeometry(QRect(zeile.beschreibungPlatz, QSize(width() - zeile.beschreibungPlatz.x(), 19)));
-        zeile.feld->setAccessibleName(beschreibung->text());
+        feld->setAccessibleName(beschreibung->text());
     }
     setBackgroundColour(*R_Total_T, clSilver);
 
     const QFont knopfSchrift = schrift(Schrift::Arial, 13, true);
-    for (const Knopf& knopf : entwurf.knoepfe) {
-        knopf.knopf->setFont(knopfSchrift);
-        knopf.knopf->setGeometry(knopf.links, entwurf.knopfOben, knopf.breite, Knopfhoehe);
-        tabFolge[knopf.tabFolge] = knopf.knopf;
+    for (const Knopfplatz& platz : entwurf.knoepfe) {
+        QPushButton* knopf = button(platz.knopf);
+        knopf->setFont(knopfSchrift);
+        knopf->setGeometry(platz.links, entwurf.knopfOben, platz.breite, Knopfhoehe);
     }
+    for (const Knopfangabe& knopf : fenster.knoepfe)
+        tabFolge[knopf.tabFolge] = button(knopf.knopf);
     QWidget* vorher = nullptr;
     for (const auto& [folge, widget] : tabFolge) {
         if (vorher)
@@ -165,30 +198,14 @@ void CoilWindow::build(const Entwurf& entwurf)
 void CoilWindow::describeForScreenReaders(const Entwurf& entwurf)
 {
     for (const Zeile& zeile : entwurf.zeilen)
-        if (const char* einheit = zeile.einheit.gesprochen)
-            zeile.feld->setAccessibleDescription(QStringLiteral("in %1").arg(QString::fromUtf8(einheit)));
+        if (const auto gesprochen = tarvel::angabe(m_modell.form(), zeile.feld)->einheitGesprochen; !gesprochen.empty())
+            m_felder[static_cast<std::size_t>(zeile.feld)]->setAccessibleDescription(
+                QStringLiteral("in %1").arg(qt(gesprochen)));
     // The display says what it shows; its "L=" label, which blinks with it,
     // says the warning while it is on.
     Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
     m_induktivitaetswarnung.describe(*L_Text, QString(), UnterMindestinduktivitaet);
     m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), UeberHoechstwiderstand);
-}
-
-void CoilWindow::announceResult(std::optional<std::int32_t> windungen)
-{
-    QStringList saetze;
-    if (windungen)
-        saetze << QStringLiteral("Windungszahl %1").arg(FormatGanzzahl(*windungen));
-    // The number as the display shows it, with the unit in words.
-    QString zahl = Ergebnis->text();
-    if (zahl.endsWith(QStringLiteral("uH")))
-        zahl.chop(2);
-    saetze << QStringLiteral("Induktivität %1 Mikrohenry").arg(zahl);
-    if (m_induktivitaetswarnung.warnt())
-        saetze << UnterMindestinduktivitaet;
-    if (m_widerstandswarnung.warnt())
-        saetze << UeberHoechstwiderstand;
-    m_ansage.announce(saetze.join(QStringLiteral(", ")));
 }
 
 void CoilWindow::keyPressEvent(QKeyEvent* event)
@@ -210,51 +227,121 @@ void CoilWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
+const Spulenmodell& CoilWindow::modellMitFeldern()
+{
+    m_modell.setzeSeparatoren(aktuelleSeparatoren());
+    for (std::size_t i = 0; i < FeldAnzahl; ++i)
+        if (const QLineEdit* feld = m_felder[i])
+            m_modell.setzeText(static_cast<Feld>(i), feld->text().toStdU16String());
+    m_modell.setzeText(Feld::Ergebnis, Ergebnis->text().toStdU16String());
+    return m_modell;
+}
+
+QList<QLineEdit*> CoilWindow::eingabefelder() const
+{
+    QList<QLineEdit*> felder;
+    for (const Feldangabe& angabe : m_modell.angabe().felder)
+        if (angabe.eingabe)
+            felder << m_felder[static_cast<std::size_t>(angabe.feld)];
+    return felder;
+}
+
+void CoilWindow::handle(Wirkungen (Spulenmodell::*handler)())
+{
+    modellMitFeldern();
+    for (const Wirkung& wirkung : (m_modell.*handler)())
+        showStep(wirkung);
+}
+
+void CoilWindow::handleKeyUp(Feld feld)
+{
+    modellMitFeldern();
+    for (const Wirkung& wirkung : m_modell.KeyUp(feld))
+        showStep(wirkung);
+}
+
+namespace {
+template <typename... Faelle>
+struct Besucher : Faelle... {
+    using Faelle::operator()...;
+};
+} // namespace
+
+void CoilWindow::showStep(const Wirkung& wirkung)
+{
+    std::visit(Besucher{
+                   [this](const Geschrieben& g) {
+                       if (g.feld == Feld::Ergebnis)
+                           setErgebnisText(qt(g.text));
+                       else if (auto* feld = qobject_cast<EditField*>(m_felder[static_cast<std::size_t>(g.feld)]))
+                           zeige(*feld, qt(g.text));
+                   },
+                   [this](const Gewarnt& g) {
+                       if (g.warnung == Warnung::Widerstand)
+                           m_widerstandswarnung.setze(g.an);
+                       else if (g.an)
+                           m_induktivitaetswarnung.warnen();
+                       else
+                           m_induktivitaetswarnung.normal();
+                   },
+                   [](const Gemeldet& g) {
+                       if (g.meldung.art == Meldungsart::Fehlermeldung)
+                           DataM->Errormeldung.Execute(qt(g.meldung.text));
+                       else
+                           showErrorReport(qt(g.meldung.text));
+                   },
+                   [this](const Angesagt& a) { m_ansage.announce(qt(a.satz)); },
+                   [this](const Gezeigt& g) {
+                       if (g.sichtbar) {
+                           show();
+                           raise();
+                           activateWindow();
+                       } else {
+                           close();
+                       }
+                   },
+               },
+               wirkung);
+}
+
 void CoilWindow::OpenWithDefaults()
 {
-    const Schleifenfelder vorgaben = Schleifenfelder::mitVorgaben(Schleifenform::Rechteck, aktuelleSeparatoren());
-    Schreibe(*Quer, vorgaben.F);
-    Schreibe(*Edit_DD, vorgaben.S);
-    Schreibe(*Edit_d, vorgaben.d);
-    show();
-    raise();
-    activateWindow();
-    Schreibe(*Zuleitung, vorgaben.zuleitung);
+    handle(&Spulenmodell::Oeffnen);
+}
+
+void CoilWindow::BerechnenClick()
+{
+    handle(&Spulenmodell::BerechnenClick);
+}
+
+void CoilWindow::Berechne_NClick()
+{
+    handle(&Spulenmodell::Berechne_NClick);
 }
 
 void CoilWindow::B_ExitClick()
 {
-    close();
+    handle(&Spulenmodell::B_ExitClick);
 }
 
 void CoilWindow::Edit_dKeyUp()
 {
-    const double d = LeseZahlOderNull(*Edit_d);
-    if (d > 0)
-        Schreibe(*Quer, querschnittZumDurchmesser(d, aktuelleSeparatoren()));
+    handleKeyUp(Feld::Edit_d);
 }
 
 void CoilWindow::QuerKeyUp()
 {
-    const double F = LeseZahlOderNull(*Quer);
-    if (F > 0)
-        Schreibe(*Edit_d, durchmesserZumQuerschnitt(F, aktuelleSeparatoren()));
+    handleKeyUp(Feld::Quer);
 }
 
 void CoilWindow::ZuleitungKeyUp()
 {
-    const double Z = LeseZahlOderNull(*Zuleitung);
-    if (Z > 0) {
-        // The winding as shown, with its three decimals.
-        writeTotal(LeseZahl(*R_SP), Z);
-    } else {
-        Schreibe(*R_Total, QStringLiteral("0"));
-    }
+    handleKeyUp(Feld::Zuleitung);
 }
 
 void CoilWindow::R_TotalChange()
 {
-    m_widerstandswarnung.pruefe();
+    handle(&Spulenmodell::R_TotalChange);
 }
 
 void CoilWindow::Timer1Timer()
@@ -269,12 +356,12 @@ void CoilWindow::Timer2Timer()
 
 void CoilWindow::ErgebnisNormal()
 {
-    m_induktivitaetswarnung.normal();
+    handle(&Spulenmodell::ErgebnisNormal);
 }
 
 void CoilWindow::ErgebnisWarnen()
 {
-    m_induktivitaetswarnung.warnen();
+    handle(&Spulenmodell::ErgebnisWarnen);
 }
 
 void CoilWindow::setErgebnisText(const QString& text)
@@ -284,58 +371,6 @@ void CoilWindow::setErgebnisText(const QString& text)
     // The display grows with its text, so that no digit is ever cut off.
     Ergebnis->setTextEndingSelection(text);
     Ergebnis->resize(std::max(Ergebnis->minimumWidth(), Ergebnis->sizeHint().width()), Ergebnis->height());
-}
-
-void CoilWindow::writeResistances(double widerstandSpule)
-{
-    Schreibe(*R_SP, FormatFestDrei(widerstandSpule));
-    const double Z = LeseZahlOderNull(*Zuleitung);
-    if (Z > 0)
-        writeTotal(widerstandSpule, Z);
-    else
-        Schreibe(*R_Total, R_SP->text());
-}
-
-void CoilWindow::writeTotal(double widerstandSpule, double zuleitung)
-{
-    const double F = LeseZahl(*Quer);
-    Schreibe(*R_Total, FormatFestDrei(WiderstandGesamt(widerstandSpule, WiderstandZuleitung(zuleitung, F))));
-}
-
-void CoilWindow::showInductance(std::optional<double> L, std::int32_t n,
-                                const std::function<double(std::int32_t n, double F)>& widerstandSpule)
-{
-    if (!L) {
-        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
-        setErgebnisText(QString());
-        return;
-    }
-    m_induktivitaetswarnung.pruefe(*L);
-    setErgebnisText(FormatInduktivitaet(*L));
-    const double F = LeseZahl(*Quer);
-    writeResistances(widerstandSpule(n, F));
-    announceResult(std::nullopt);
-}
-
-void CoilWindow::showTurns(const Suchergebnis& ergebnis,
-                           const std::function<double(std::int32_t n, double F)>& widerstandSpule)
-{
-    switch (ergebnis.ausgang) {
-    case Suchausgang::TabellenFehler:
-        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
-        return;
-    case Suchausgang::KeineWindungszahl:
-        DataM->Errormeldung.Execute(KeineWindungszahlMeldung);
-        return;
-    case Suchausgang::Gefunden:
-        break;
-    }
-    // A count is only found above 120 µH, so L > 0 here.
-    setErgebnisText(FormatInduktivitaet(ergebnis.induktivitaet));
-    Schreibe(*Edit_N, FormatGanzzahl(ergebnis.windungen));
-    const double F = LeseZahl(*Quer);
-    writeResistances(widerstandSpule(ergebnis.windungen, F));
-    announceResult(ergebnis.windungen);
 }
 
 } // namespace tarvel

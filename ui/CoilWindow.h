@@ -3,23 +3,23 @@
 
 // What the rectangular and the round coil window share: the wire, turns,
 // lead and resistance fields, the inductance display with its warning, the
-// resistance warning, the buttons and the handlers that work the same in
-// both. Each window adds its loop dimensions, its formulas and its layout.
+// resistance warning and the buttons. The window is a view of its coil
+// window model: each handler passes the fields' texts and the event to the
+// model and shows what it did. Each window adds its loop dimensions and
+// its layout.
 
 #include "BorderedLabel.h"
 #include "Farben.h"
 #include "ScreenReader.h"
+#include "Spulenmodell.h"
 #include "Warnungen.h"
-#include "Windungssuche.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
 #include <QWidget>
 
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include <array>
 #include <span>
 
 class QPushButton;
@@ -53,8 +53,8 @@ public:
     // The main window's picture click: default wire values, then show.
     void OpenWithDefaults();
 
-    virtual void BerechnenClick() = 0;
-    virtual void Berechne_NClick() = 0;
+    void BerechnenClick();
+    void Berechne_NClick();
     void B_ExitClick();
     void Edit_dKeyUp();
     void QuerKeyUp();
@@ -65,32 +65,35 @@ public:
     void ErgebnisNormal();
     void ErgebnisWarnen();
 
+    // The window's model: its texts after the last handler.
+    const Spulenmodell& modell() const { return m_modell; }
+    // The model with the texts the fields hold now, as a handler reads them.
+    const Spulenmodell& modellMitFeldern();
+    // The fields the user types into.
+    QList<QLineEdit*> eingabefelder() const;
+
 protected:
-    // A label beside a field: a symbol before it or a unit after it.
+    // How a label beside a field looks; its text is the model's.
     struct Beschriftung {
-        const char* text = nullptr;  // nullptr: none
         QColor farbe;
         // Fixed: measuring the text here would load the fonts before the first showing.
         int breite = 0;
-        const char* gesprochen = nullptr;  // a unit in words, for screen readers
     };
-    static inline const Beschriftung Millimeter{"mm", clGray, 34, "Millimeter"};
-    static inline const Beschriftung Quadratmillimeter{"mm²", clWhite, 39, "Quadratmillimeter"};
-    static inline const Beschriftung Meter{"m", clGray, 20, "Meter"};
-    static inline const Beschriftung Ohm{"Ω", clGray, 20, "Ohm"};
+    static inline const Beschriftung Millimeter{clGray, 34};
+    static inline const Beschriftung Quadratmillimeter{clWhite, 39};
+    static inline const Beschriftung Meter{clGray, 20};
+    static inline const Beschriftung Ohm{clGray, 20};
 
-    // One value row: a field with its symbol, unit and description labels.
+    // One value row: a field with its symbol, unit and description labels,
+    // placed; the texts and the Tab order are the model's.
     struct Zeile {
-        QLineEdit* feld = nullptr;
+        Feld feld{};
         QPoint platz;  // the field's left, top; every field is 65 x 25
-        const char* anfangstext = "";
         Beschriftung symbol = {};
         int symbolLinks = 0;
         Beschriftung einheit = {};  // in the window's unit column
         QLabel* einheitLabel = nullptr;  // the unit's named label; nullptr: a new one
         QPoint beschreibungPlatz;
-        const char* beschreibung = "";
-        int tabFolge = 0;
     };
     // A label over or beside the picture.
     struct Symbol {
@@ -99,14 +102,12 @@ protected:
         QRect platz;
     };
     // A button of the row at the window's foot.
-    struct Knopf {
-        QPushButton* knopf = nullptr;
+    struct Knopfplatz {
+        Knopf knopf{};
         int links = 0;
         int breite = 0;
-        int tabFolge = 0;
     };
     struct Entwurf {
-        QString titel;
         QSize groesse;  // the client area
         QFont schrift;
         QRect bild;
@@ -117,34 +118,31 @@ protected:
         int knopfOben = 0;     // the button row's top
         std::span<const Zeile> zeilen;
         std::span<const Symbol> symbole;
-        std::span<const Knopf> knoepfe;
+        std::span<const Knopfplatz> knoepfe;
     };
 
-    CoilWindow(int bildIndex, QWidget* parent);
+    CoilWindow(Schleifenform form, int bildIndex, QWidget* parent);
+    // The loop's own fields, which each window makes; before build().
+    void addField(Feld feld, QLineEdit* widget);
     // Return or Enter runs "L = ?" (or the focused button), Escape "Back".
     void keyPressEvent(QKeyEvent* event) override;
     // Places every control of the window; called once by each window.
     void build(const Entwurf& entwurf);
 
-    // The steps after the inductance of "L = ?": the table error, or the
-    // warning state, the inductance and the resistances.
-    void showInductance(std::optional<double> L, std::int32_t n,
-                        const std::function<double(std::int32_t n, double F)>& widerstandSpule);
-    // The steps after the turns search.
-    void showTurns(const Suchergebnis& ergebnis, const std::function<double(std::int32_t n, double F)>& widerstandSpule);
+    // Runs a handler of the model on the fields' texts, and shows what it did.
+    void handle(Wirkungen (Spulenmodell::*handler)());
+    void handleKeyUp(Feld feld);
 
 private:
     // The fields' units and the warnings in words, for screen readers.
     void describeForScreenReaders(const Entwurf& entwurf);
-    // Tells a screen reader the result just shown, with the turns found and
-    // the warnings that are on, in one sentence.
-    void announceResult(std::optional<std::int32_t> windungen);
-
-    void writeResistances(double widerstandSpule);
-    // Winding plus a lead of this length (m), with the cross-section read now.
-    void writeTotal(double widerstandSpule, double zuleitung);
+    // Shows one step of a handler, as the model did it.
+    void showStep(const Wirkung& wirkung);
     void setErgebnisText(const QString& text);
+    QPushButton* button(Knopf knopf) const;
 
+    Spulenmodell m_modell;
+    std::array<QLineEdit*, FeldAnzahl> m_felder{};  // by Feld; nullptr where the window has none
     Widerstandswarnung m_widerstandswarnung;
     Induktivitaetswarnung m_induktivitaetswarnung;
     ScreenReaderAnnouncer m_ansage{*this};

@@ -30,10 +30,10 @@ QImage PictureList::shown(int index, QSize groesse) const
     return stretched(bild(index), groesse);
 }
 
-void ErrorMessageBox::Execute(const QString& meldung) const
+void ErrorMessageBox::Execute(const QString& text) const
 {
     // No parent: the box centres itself on the screen.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), meldung, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, qt(meldung::TitelFehlermeldung), text, QMessageBox::Ok);
     box.setFont(schrift(Schrift::MsSansSerif, 11));
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);

@@ -4,6 +4,9 @@
 // What the three windows share: the coil pictures and the box for the
 // coil windows' own error message.
 
+#include "Meldungen.h"
+#include "QtText.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -49,8 +52,7 @@ extern TDataM* DataM;
 // picture controls, which come into being before it.
 const PictureList* sharedPictures();
 
-inline const QString TabellenFehlerMeldung = QStringLiteral("Tabellen Fehler: keine Berechnung");
-// Shown instead of a count that was never evaluated.
-inline const QString KeineWindungszahlMeldung = QStringLiteral("Keine Windungszahl bis 1000 ergibt mehr als 120 uH");
+inline const QString TabellenFehlerMeldung = qt(meldung::TabellenFehler);
+inline const QString KeineWindungszahlMeldung = qt(meldung::KeineWindungszahl);
 
 } // namespace tarvel

@@ -16,7 +16,7 @@ QString messageOf(const std::exception_ptr& fehler)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
+        return qt(meldung::UnbekannterFehler);
     }
 }
 
@@ -49,11 +49,9 @@ void showErrorReport(const QString& meldung)
     box.exec();
 }
 
-QString withFullStop(const QString& meldung)
+QString withFullStop(const QString& text)
 {
-    if (!meldung.isEmpty() && meldung.back() > u'.')
-        return meldung + u'.';
-    return meldung;
+    return qt(meldung::mitSchlusspunkt(u16(text)));
 }
 
 } // namespace tarvel

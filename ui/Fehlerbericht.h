@@ -4,6 +4,9 @@
 // The guard every handler runs in, and the application's error report it
 // shows a failure in.
 
+#include "Meldungen.h"
+#include "QtText.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,7 +14,7 @@
 namespace tarvel {
 
 // The application title: the task-bar text and the caption of the error report.
-inline const QString Anwendungstitel = QStringLiteral("Tarvel");
+inline const QString Anwendungstitel = qt(meldung::Anwendungstitel);
 
 // Runs a handler; a failure ends it and is shown in the error report. No
 // exception leaves this function.

@@ -34,11 +34,6 @@ protected:
     }
 };
 
-std::u16string_view utf16(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -223,7 +218,7 @@ FloatInputField::FloatInputField(QWidget* parent) : EditField(parent), m_dezimal
     setValidator(new FloatTypingRules(this, QChar(m_dezimal)));
 }
 
-void Schreibe(EditField& feld, const QString& text)
+void zeige(EditField& feld, const QString& text)
 {
     if (feld.text() == text)
         return;
@@ -233,6 +228,13 @@ void Schreibe(EditField& feld, const QString& text)
     // value stays at hand under the pointer.
     if (feld.isReadOnly())
         feld.setToolTip(text);
+}
+
+void Schreibe(EditField& feld, const QString& text)
+{
+    if (feld.text() == text)
+        return;
+    zeige(feld, text);
     // A copy: the handler may set a new one while it runs.
     if (const auto handler = feld.m_changeHandler)
         handler();
@@ -241,25 +243,25 @@ void Schreibe(EditField& feld, const QString& text)
 double LeseZahl(const QLineEdit& feld)
 {
     const QString text = feld.text();
-    return LeseZahl(utf16(text), aktuelleSeparatoren());
+    return LeseZahl(u16(text), aktuelleSeparatoren());
 }
 
 double LeseZahlOderNull(const QLineEdit& feld)
 {
     const QString text = feld.text();
-    return LeseZahlOderNull(utf16(text), aktuelleSeparatoren());
+    return LeseZahlOderNull(u16(text), aktuelleSeparatoren());
 }
 
 std::int32_t LeseGanzzahl(const QLineEdit& feld)
 {
     const QString text = feld.text();
-    return LeseGanzzahl(utf16(text));
+    return LeseGanzzahl(u16(text));
 }
 
 std::int32_t LeseGanzzahlOderNull(const QLineEdit& feld)
 {
     const QString text = feld.text();
-    return LeseGanzzahlOderNull(utf16(text));
+    return LeseGanzzahlOderNull(u16(text));
 }
 
 QString FormatInduktivitaet(double wert)

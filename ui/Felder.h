@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "QtText.h"
+
 #include <functional>
 
 namespace tarvel {
@@ -79,6 +81,9 @@ private:
 // the new text with the caret at its start, then the change handler, at
 // once and inside the write. A failure in the handler goes on to the caller.
 void Schreibe(EditField& feld, const QString& text);
+// What a write shows, without the change handler: for a write the model
+// made, whose handlers it ran itself.
+void zeige(EditField& feld, const QString& text);
 
 // Reading rules and output formats with the separators in force.
 double LeseZahl(const QLineEdit& feld);

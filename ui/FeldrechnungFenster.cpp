@@ -5,8 +5,7 @@
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
-#include "Fenster1.h"
-#include "Fenster2.h"
+#include "CoilWindow.h"
 #include "Warnungen.h"
 
 #include <QApplication>
@@ -45,10 +44,9 @@ void zeigeText(QLabel& label, const QString& text)
 // they are told apart by their QObject addresses, taken while both lived.
 class FeldrechnungAnschluss : public QObject {
 public:
-    FeldrechnungAnschluss(CoilWindow& fenster, std::function<Schleifenfelder()> felder, QList<QLineEdit*> eingaben)
+    explicit FeldrechnungAnschluss(CoilWindow& fenster)
         : QObject(&fenster), m_spulenfenster(fenster), m_ergebnis(fenster.Ergebnis), m_fensterObjekt(&fenster),
-          m_ergebnisObjekt(fenster.Ergebnis), m_felder(std::move(felder)),
-          m_eingaben(std::move(eingaben))
+          m_ergebnisObjekt(fenster.Ergebnis)
     {
         m_spulenfenster.installEventFilter(this);
         m_ergebnis->installEventFilter(this);
@@ -95,7 +93,7 @@ private:
     FeldrechnungFenster& fenster()
     {
         if (!m_fenster)
-            m_fenster = new FeldrechnungFenster(m_spulenfenster, m_felder, m_eingaben);
+            m_fenster = new FeldrechnungFenster(m_spulenfenster);
         return *m_fenster;
     }
 
@@ -107,19 +105,16 @@ private:
         f.activateWindow();
     }
 
-    QWidget& m_spulenfenster;
+    CoilWindow& m_spulenfenster;
     QLabel* m_ergebnis;
     const QObject* m_fensterObjekt;
     const QObject* m_ergebnisObjekt;
-    std::function<Schleifenfelder()> m_felder;
-    QList<QLineEdit*> m_eingaben;
     QPointer<FeldrechnungFenster> m_fenster;
 };
 
 }  // namespace
 
-FeldrechnungFenster::FeldrechnungFenster(QWidget& spulenfenster, std::function<Schleifenfelder()> felder,
-                                         const QList<QLineEdit*>& eingaben)
+FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     : QWidget(&spulenfenster, Qt::Window),
       Meldung(textLabel(this)),
       Werte(new QWidget(this)),
@@ -127,7 +122,7 @@ FeldrechnungFenster::FeldrechnungFenster(QWidget& spulenfenster, std::function<S
       Warnungen(textLabel(this)),
       Geometrie(textLabel(this)),
       AlsPdf(new QPushButton(QStringLiteral("Als PDF speichern…"), this)),
-      m_felder(std::move(felder))
+      m_spulenfenster(spulenfenster)
 {
     setObjectName(QStringLiteral("Feldrechnung"));
     setWindowTitle(QStringLiteral("Feldrechnung"));
@@ -156,18 +151,23 @@ FeldrechnungFenster::FeldrechnungFenster(QWidget& spulenfenster, std::function<S
     setMinimumWidth(460);
 
     connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
-    for (QLineEdit* eingabe : eingaben)
+    for (QLineEdit* eingabe : spulenfenster.eingabefelder())
         connect(eingabe, &QLineEdit::textChanged, this, [this] {
             if (isVisible())
                 aktualisiere();
         });
 }
 
+Schleifenergebnis FeldrechnungFenster::rechne()
+{
+    return rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet);
+}
+
 void FeldrechnungFenster::aktualisiere()
 {
-    const Schleifenergebnis e = rechneSchleife(m_felder(), aktuelleSeparatoren());
+    const Schleifenergebnis e = rechne();
     if (e.lesefehler) {
-        zeigeText(*Meldung, e.lesefehler->text());
+        zeigeText(*Meldung, qt(e.lesefehler->text(e.form)));
         Werte->hide();
         for (QLabel* label : {Hinweise, Warnungen, Geometrie})
             label->hide();
@@ -175,7 +175,8 @@ void FeldrechnungFenster::aktualisiere()
     }
 
     auto* zeilen = static_cast<QFormLayout*>(Werte->layout());
-    while (Zahlen.size() < e.zeilen.size()) {
+    const auto zeilenzahl = static_cast<qsizetype>(e.zeilen.size());
+    while (Zahlen.size() < zeilenzahl) {
         auto* bezeichnung = textLabel(Werte);
         auto* zahl = textLabel(Werte);
         bezeichnung->setWordWrap(false);
@@ -188,30 +189,32 @@ void FeldrechnungFenster::aktualisiere()
         Bezeichnungen << bezeichnung;
         Zahlen << zahl;
     }
-    for (qsizetype i = 0; i < e.zeilen.size(); ++i) {
-        Bezeichnungen[i]->setText(e.zeilen[i].bezeichnung);
-        Zahlen[i]->setText(e.zeilen[i].wert);
+    for (qsizetype i = 0; i < zeilenzahl; ++i) {
+        const Zeile& zeile = e.zeilen[static_cast<std::size_t>(i)];
+        Bezeichnungen[i]->setText(qt(zeile.bezeichnung));
+        Zahlen[i]->setText(qt(zeile.wert));
         // The label gives the value's meaning; its name stays the value.
-        Zahlen[i]->setAccessibleDescription(e.zeilen[i].bezeichnung);
+        Zahlen[i]->setAccessibleDescription(qt(zeile.bezeichnung));
     }
     Meldung->hide();
     Werte->show();
     QStringList hinweise;
-    for (const QString& hinweis : {e.meldung, e.feldMeldung})
-        if (!hinweis.isEmpty())
-            hinweise << hinweis;
+    for (const auto& hinweis : {e.meldung(), e.feldMeldung})
+        if (!hinweis.empty())
+            hinweise << qt(hinweis);
     zeigeText(*Hinweise, hinweise.join(u'\n'));
-    zeigeText(*Warnungen, e.warnungen.join(u'\n'));
-    zeigeText(*Geometrie, e.geometrie);
+    QStringList warnungen;
+    for (const auto& warnung : e.warnungen)
+        warnungen << qt(warnung);
+    zeigeText(*Warnungen, warnungen.join(u'\n'));
+    zeigeText(*Geometrie, qt(e.geometrie));
 }
 
 void FeldrechnungFenster::AlsPdfClick()
 {
-    const Schleifenfelder felder = m_felder();
-    const Schleifenergebnis ergebnis = rechneSchleife(felder, aktuelleSeparatoren());
     // From Ctrl+P in the coil window this one may be hidden: the dialog then belongs to that.
     QWidget* eltern = isVisible() ? this : parentWidget();
-    speichereSchleifenblatt(eltern, schleifenblattFuer(felder, ergebnis, QDateTime::currentDateTime()));
+    speichereSchleifenblatt(eltern, schleifenblattFuer(rechne(), QDateTime::currentDateTime()));
 }
 
 void FeldrechnungFenster::showEvent(QShowEvent* event)
@@ -230,42 +233,9 @@ void FeldrechnungFenster::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void schliesseFeldrechnungAn(TRechteck& fenster)
+void schliesseFeldrechnungAn(CoilWindow& fenster)
 {
-    new FeldrechnungAnschluss(
-        fenster,
-        [&fenster] {
-            Schleifenfelder f;
-            f.form = Schleifenform::Rechteck;
-            f.S1 = fenster.Edit_S1->text();
-            f.S2 = fenster.Edit_S2->text();
-            f.d = fenster.Edit_d->text();
-            f.F = fenster.Quer->text();
-            f.S = fenster.Edit_DD->text();
-            f.n = fenster.Edit_N->text();
-            f.zuleitung = fenster.Zuleitung->text();
-            return f;
-        },
-        {fenster.Edit_S1, fenster.Edit_S2, fenster.Edit_d, fenster.Quer, fenster.Edit_DD, fenster.Edit_N,
-         fenster.Zuleitung});
-}
-
-void schliesseFeldrechnungAn(TRund& fenster)
-{
-    new FeldrechnungAnschluss(
-        fenster,
-        [&fenster] {
-            Schleifenfelder f;
-            f.form = Schleifenform::Rund;
-            f.D = fenster.SP_D->text();
-            f.d = fenster.Edit_d->text();
-            f.F = fenster.Quer->text();
-            f.S = fenster.Edit_DD->text();
-            f.n = fenster.Edit_N->text();
-            f.zuleitung = fenster.Zuleitung->text();
-            return f;
-        },
-        {fenster.SP_D, fenster.Edit_d, fenster.Quer, fenster.Edit_DD, fenster.Edit_N, fenster.Zuleitung});
+    new FeldrechnungAnschluss(fenster);
 }
 
 }  // namespace tarvel

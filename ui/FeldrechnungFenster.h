@@ -12,8 +12,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,16 +20,12 @@ class QWidget;
 namespace tarvel {
 
 class CoilWindow;
-class TRechteck;
-class TRund;
 
 class FeldrechnungFenster : public QWidget {
     Q_OBJECT
 public:
-    // `felder` gives the loop as the coil window's fields hold it now;
-    // `eingaben` are those fields, followed while this window is shown.
-    FeldrechnungFenster(QWidget& spulenfenster, std::function<Schleifenfelder()> felder,
-                        const QList<QLineEdit*>& eingaben);
+    // Follows the coil window's input fields while it is shown.
+    explicit FeldrechnungFenster(CoilWindow& spulenfenster);
 
     // Reads the fields again and shows what they give.
     void aktualisiere();
@@ -53,14 +47,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::function<Schleifenfelder()> m_felder;
+    // The loop in the coil window's fields, computed as its "L = ?" computes it.
+    Schleifenergebnis rechne();
+
+    CoilWindow& m_spulenfenster;
 };
 
 // Opens the details window on a click on `Ergebnis` (not on the end of a
 // text selection) or on F2, and the sheet's save dialog on Ctrl+P; gives
 // the display a tooltip saying so. The details window is a child of the
 // coil window and hides with it.
-void schliesseFeldrechnungAn(TRechteck& fenster);
-void schliesseFeldrechnungAn(TRund& fenster);
+void schliesseFeldrechnungAn(CoilWindow& fenster);
 
 }  // namespace tarvel

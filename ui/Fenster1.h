@@ -17,8 +17,6 @@ public:
     FloatInputField* Edit_S2;
     FloatInputField* U_SP;  // read-only: the perimeter
 
-    void BerechnenClick() override;
-    void Berechne_NClick() override;
     void Edit_S1KeyUp();
     void Edit_S2KeyUp();
 };

@@ -14,9 +14,6 @@ public:
     explicit TRund(QWidget* parent = nullptr);
 
     FloatInputField* SP_D;  // diameter of the loop
-
-    void BerechnenClick() override;
-    void Berechne_NClick() override;
 };
 
 // Made on first use: building the coil windows before the main window is

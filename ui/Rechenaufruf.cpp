@@ -44,11 +44,6 @@ enum Exit {
     MitMeldung = 1
 };
 
-std::u16string_view utf16(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 QString meldungVon(const Fehler& fehler)
 {
     return QString::fromUtf8(fehler.what());
@@ -58,7 +53,7 @@ QString meldungVon(const Fehler& fehler)
 std::optional<QString> keineZahl(const QString& text)
 {
     try {
-        LeseZahl(utf16(text), PunktUndKomma);
+        LeseZahl(u16(text), PunktUndKomma);
         return std::nullopt;
     } catch (const Fehler& f) {
         return meldungVon(f);
@@ -68,29 +63,28 @@ std::optional<QString> keineZahl(const QString& text)
 std::optional<QString> keineGanzzahl(const QString& text)
 {
     try {
-        LeseGanzzahl(utf16(text));
+        LeseGanzzahl(u16(text));
         return std::nullopt;
     } catch (const Fehler& f) {
         return meldungVon(f);
     }
 }
 
-// The wire as a window holds it after the cross-section or the diameter
-// was typed: the other field follows only from a value above 0.
-void setzeQuerschnitt(Schleifenfelder& felder, const QString& F)
+std::u16string text16(const QString& text)
 {
-    felder.F = F;
-    const double wert = LeseZahl(utf16(F), PunktUndKomma);
-    if (wert > 0)
-        felder.d = durchmesserZumQuerschnitt(wert, PunktUndKomma);
+    return std::u16string(u16(text));
 }
 
-void setzeDraht(Schleifenfelder& felder, const QString& d)
+// The loop typed into a coil window and computed by its button: "L = ?"
+// with n given, the turns search without. What typing the wire showed
+// comes first among the window's messages.
+Schleifenergebnis rechneEingabe(const Schleifeneingabe& eingabe)
 {
-    felder.d = d;
-    const double wert = LeseZahl(utf16(d), PunktUndKomma);
-    if (wert > 0)
-        felder.F = querschnittZumDurchmesser(wert, PunktUndKomma);
+    Eingetippt eingetippt = tippeEin(eingabe, PunktUndKomma);
+    Schleifenergebnis e =
+        rechneSchleife(eingetippt.fenster, eingabe.n ? Rechenart::Induktivitaet : Rechenart::Windungssuche);
+    e.meldungen.insert(e.meldungen.begin(), eingetippt.meldungen.begin(), eingetippt.meldungen.end());
+    return e;
 }
 
 QJsonValue zahl(const std::optional<double>& wert)
@@ -234,7 +228,7 @@ private:
 };
 
 // One loop of a table: its fields, or why the row is no loop.
-std::variant<Schleifenfelder, QString> tabellenSchleife(const CsvDatensatz& datensatz)
+std::variant<Schleifeneingabe, QString> tabellenSchleife(const CsvDatensatz& datensatz)
 {
     const QString zeile = QStringLiteral("Zeile %1").arg(datensatz.zeile);
     if (datensatz.felder.size() != Tabellenkopf.size())
@@ -244,25 +238,20 @@ std::variant<Schleifenfelder, QString> tabellenSchleife(const CsvDatensatz& date
     const QString form = wert("form").toLower();
     if (form != formName(Schleifenform::Rechteck) && form != formName(Schleifenform::Rund))
         return QStringLiteral("%1: form '%2' ist weder rechteck noch rund").arg(zeile, wert("form"));
-    Schleifenfelder felder = Schleifenfelder::mitVorgaben(
-        form == formName(Schleifenform::Rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund, PunktUndKomma);
-    felder.S1 = wert("S1");
-    felder.S2 = wert("S2");
-    felder.D = wert("D");
-    if (!wert("F").isEmpty()) {
-        // A cross-section that does not read is reported by the computation.
-        if (!keineZahl(wert("F")))
-            setzeQuerschnitt(felder, wert("F"));
-        else
-            felder.F = wert("F");
-    }
+    Schleifeneingabe eingabe;
+    eingabe.form = form == formName(Schleifenform::Rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund;
+    eingabe.S1 = text16(wert("S1"));
+    eingabe.S2 = text16(wert("S2"));
+    eingabe.D = text16(wert("D"));
+    if (!wert("F").isEmpty())
+        eingabe.F = text16(wert("F"));
     if (!wert("S").isEmpty())
-        felder.S = wert("S");
+        eingabe.S = text16(wert("S"));
     if (!wert("n").isEmpty())
-        felder.n = wert("n");
+        eingabe.n = text16(wert("n"));
     if (!wert("zuleitung").isEmpty())
-        felder.zuleitung = wert("zuleitung");
-    return felder;
+        eingabe.zuleitung = text16(wert("zuleitung"));
+    return eingabe;
 }
 
 }  // namespace
@@ -346,7 +335,7 @@ std::optional<Aufruffehler> Rechenoptionen::keineZahlen(const QCommandLineParser
     return std::nullopt;
 }
 
-std::variant<Schleifenfelder, Aufruffehler> Rechenoptionen::schleife(const QCommandLineParser& parser,
+std::variant<Schleifeneingabe, Aufruffehler> Rechenoptionen::schleife(const QCommandLineParser& parser,
                                                                      const QStringList& arguments) const
 {
     if (auto fehler = widerspruch(parser, arguments))
@@ -354,27 +343,25 @@ std::variant<Schleifenfelder, Aufruffehler> Rechenoptionen::schleife(const QComm
     if (auto fehler = keineZahlen(parser, arguments))
         return *std::move(fehler);
 
-    const bool rechteck = parser.isSet(m_rechteck);
-    Schleifenfelder felder =
-        Schleifenfelder::mitVorgaben(rechteck ? Schleifenform::Rechteck : Schleifenform::Rund, PunktUndKomma);
-    if (rechteck) {
+    Schleifeneingabe eingabe;
+    eingabe.form = parser.isSet(m_rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund;
+    if (eingabe.form == Schleifenform::Rechteck) {
         const QStringList seiten = parser.value(m_rechteck).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
-        felder.S1 = seiten[0];
-        felder.S2 = seiten[1];
+        eingabe.S1 = text16(seiten[0]);
+        eingabe.S2 = text16(seiten[1]);
     } else {
-        felder.D = parser.value(m_rund);
+        eingabe.D = text16(parser.value(m_rund));
     }
-    if (parser.isSet(m_querschnitt))
-        setzeQuerschnitt(felder, parser.value(m_querschnitt));
-    if (parser.isSet(m_draht))
-        setzeDraht(felder, parser.value(m_draht));
-    if (parser.isSet(m_abstand))
-        felder.S = parser.value(m_abstand);
-    if (parser.isSet(m_zuleitung))
-        felder.zuleitung = parser.value(m_zuleitung);
-    if (parser.isSet(m_windungen))
-        felder.n = parser.value(m_windungen);
-    return felder;
+    auto wert = [&](const QCommandLineOption& option, std::optional<std::u16string>& ziel) {
+        if (parser.isSet(option))
+            ziel = text16(parser.value(option));
+    };
+    wert(m_querschnitt, eingabe.F);
+    wert(m_draht, eingabe.d);
+    wert(m_abstand, eingabe.S);
+    wert(m_zuleitung, eingabe.zuleitung);
+    wert(m_windungen, eingabe.n);
+    return eingabe;
 }
 
 std::variant<Aufruf, Aufruffehler> Rechenoptionen::rechne(const QCommandLineParser& parser,
@@ -397,17 +384,16 @@ std::variant<Aufruf, Aufruffehler> Rechenoptionen::rechne(const QCommandLinePars
     const auto gelesen = schleife(parser, arguments);
     if (const auto* falsch = std::get_if<Aufruffehler>(&gelesen))
         return *falsch;
-    const Schleifenfelder& felder = std::get<Schleifenfelder>(gelesen);
-    const Schleifenergebnis ergebnis = rechneSchleife(felder, PunktUndKomma);
+    const Schleifenergebnis ergebnis = rechneEingabe(std::get<Schleifeneingabe>(gelesen));
 
     Aufruf aufruf;
     aufruf.exitCode = ergebnis.vollstaendig() ? Gerechnet : MitMeldung;
     aufruf.standardOutput = parser.isSet(m_json)
-                                ? QString::fromUtf8(QJsonDocument(alsJson(felder, ergebnis)).toJson(QJsonDocument::Indented))
-                                : alsText(felder, ergebnis);
+                                ? QString::fromUtf8(QJsonDocument(alsJson(ergebnis)).toJson(QJsonDocument::Indented))
+                                : alsText(ergebnis);
     if (parser.isSet(m_pdf)) {
         try {
-            Blattauftrag auftrag{schleifenblattFuer(felder, ergebnis, QDateTime::currentDateTime()), parser.value(m_pdf)};
+            Blattauftrag auftrag{schleifenblattFuer(ergebnis, QDateTime::currentDateTime()), parser.value(m_pdf)};
             auftrag.blatt.einbauort = parser.value(m_einbauort).trimmed();
             aufruf.schleifenblatt = auftrag;
         } catch (const Fehler& f) {
@@ -445,9 +431,8 @@ std::variant<Aufruf, Aufruffehler> Rechenoptionen::tabelle(const QString& datei)
             json.insert(QStringLiteral("meldung"), *grund);
             aufruf.exitCode = MitMeldung;
         } else {
-            const Schleifenfelder& felder = std::get<Schleifenfelder>(schleife);
-            const Schleifenergebnis ergebnis = rechneSchleife(felder, PunktUndKomma);
-            json = alsJson(felder, ergebnis);
+            const Schleifenergebnis ergebnis = rechneEingabe(std::get<Schleifeneingabe>(schleife));
+            json = alsJson(ergebnis);
             if (!ergebnis.vollstaendig())
                 aufruf.exitCode = MitMeldung;
         }
@@ -458,14 +443,14 @@ std::variant<Aufruf, Aufruffehler> Rechenoptionen::tabelle(const QString& datei)
     return aufruf;
 }
 
-QJsonObject alsJson(const Schleifenfelder& felder, const Schleifenergebnis& e)
+QJsonObject alsJson(const Schleifenergebnis& e)
 {
     QJsonArray warnungen;
-    for (const QString& warnung : e.warnungen)
-        warnungen.append(warnung);
-    const QString meldung = e.lesefehler ? e.lesefehler->text() : e.meldung;
+    for (const auto& warnung : e.warnungen)
+        warnungen.append(qt(warnung));
+    const QString meldung = qt(e.lesefehler ? e.lesefehler->text(e.form) : e.meldung());
     const QJsonValue werte[] = {
-        formName(felder.form),
+        formName(e.form),
         anzahl(e.windungen),
         zahl(e.formel_uH),
         zahl(e.exakt_uH),
@@ -479,7 +464,7 @@ QJsonObject alsJson(const Schleifenfelder& felder, const Schleifenergebnis& e)
         zahl(e.schleifenanteil_prozent),
         warnungen,
         text(meldung),
-        text(e.feldMeldung),
+        text(qt(e.feldMeldung)),
     };
     static_assert(std::size(werte) == 15);
     QJsonObject json;
@@ -488,26 +473,26 @@ QJsonObject alsJson(const Schleifenfelder& felder, const Schleifenergebnis& e)
     return json;
 }
 
-QString alsText(const Schleifenfelder& felder, const Schleifenergebnis& e)
+QString alsText(const Schleifenergebnis& e)
 {
-    QString text = felder.form == Schleifenform::Rechteck ? QStringLiteral("Rechteckige Schleife\n")
-                                                          : QStringLiteral("Runde Schleife\n");
-    auto zeilen = [&](const QList<Schleifenblatt::Zeile>& liste) {
+    QString text = e.form == Schleifenform::Rechteck ? QStringLiteral("Rechteckige Schleife\n")
+                                                     : QStringLiteral("Runde Schleife\n");
+    auto zeilen = [&](const std::vector<Zeile>& liste) {
         for (const auto& zeile : liste)
-            text += zeile.bezeichnung + QStringLiteral(": ") + zeile.wert + u'\n';
+            text += qt(zeile.bezeichnung) + QStringLiteral(": ") + qt(zeile.wert) + u'\n';
     };
-    zeilen(eingabeZeilen(felder, e));
+    zeilen(e.eingaben);
     if (e.lesefehler)
-        return text + QStringLiteral("Meldung: ") + e.lesefehler->text() + u'\n';
+        return text + QStringLiteral("Meldung: ") + qt(e.lesefehler->text(e.form)) + u'\n';
     text += u'\n';
     zeilen(e.zeilen);
-    for (const QString& warnung : e.warnungen)
-        text += QStringLiteral("Warnung: ") + warnung + u'\n';
-    if (!e.meldung.isEmpty())
-        text += QStringLiteral("Meldung: ") + e.meldung + u'\n';
-    if (!e.feldMeldung.isEmpty())
-        text += QStringLiteral("Meldung der Feldrechnung: ") + e.feldMeldung + u'\n';
-    return text + e.geometrie + u'\n';
+    for (const auto& warnung : e.warnungen)
+        text += QStringLiteral("Warnung: ") + qt(warnung) + u'\n';
+    for (const Meldung& meldung : e.meldungen)
+        text += QStringLiteral("Meldung: ") + qt(meldung.text) + u'\n';
+    if (!e.feldMeldung.empty())
+        text += QStringLiteral("Meldung der Feldrechnung: ") + qt(e.feldMeldung) + u'\n';
+    return text + qt(e.geometrie) + u'\n';
 }
 
 QString schreibeBlattOhneFenster(const Blattauftrag& auftrag)

@@ -8,6 +8,7 @@
 // answer everywhere.
 
 #include "Kommandozeile.h"
+#include "Schleifenblatt.h"
 #include "Schleifenrechnung.h"
 
 #include <QCommandLineOption>
@@ -55,7 +56,7 @@ private:
     std::optional<Aufruffehler> widerspruch(const QCommandLineParser& parser, const QStringList& arguments) const;
     // A value that is no number, named by its option.
     std::optional<Aufruffehler> keineZahlen(const QCommandLineParser& parser, const QStringList& arguments) const;
-    std::variant<Schleifenfelder, Aufruffehler> schleife(const QCommandLineParser& parser,
+    std::variant<Schleifeneingabe, Aufruffehler> schleife(const QCommandLineParser& parser,
                                                          const QStringList& arguments) const;
     std::variant<Aufruf, Aufruffehler> tabelle(const QString& datei) const;
 
@@ -64,9 +65,9 @@ private:
 };
 
 // The results as JSON: plain numbers, null where there is none.
-QJsonObject alsJson(const Schleifenfelder& felder, const Schleifenergebnis& ergebnis);
+QJsonObject alsJson(const Schleifenergebnis& ergebnis);
 // The results as lines of "label: value", the messages and warnings in words.
-QString alsText(const Schleifenfelder& felder, const Schleifenergebnis& ergebnis);
+QString alsText(const Schleifenergebnis& ergebnis);
 
 // Writes the sheet of a command line; a GUI application for the fonts is
 // made on the offscreen platform if there is none. Returns the failure

@@ -3,6 +3,8 @@
 
 #include "Farben.h"
 #include "Fehler.h"
+#include "QtText.h"
+#include "TarvelVersion.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -331,6 +333,36 @@ void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
     }
     if (!datei.commit())
         throw nichtGeschrieben(pfad, datei.errorString());
+}
+
+Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt)
+{
+    if (!ergebnis.vollstaendig())
+        throw Fehler(FehlerArt::KeinSchleifenblatt, NachUtf8(u"Kein Schleifenblatt: " + ergebnis.grund()));
+
+    auto zeilen = [](const std::vector<Zeile>& liste) {
+        QList<Schleifenblatt::Zeile> qtZeilen;
+        for (const Zeile& zeile : liste)
+            qtZeilen.append({qt(zeile.bezeichnung), qt(zeile.wert)});
+        return qtZeilen;
+    };
+    Schleifenblatt blatt;
+    blatt.form = ergebnis.form == Schleifenform::Rechteck ? Schleifenblatt::Form::Rechteck : Schleifenblatt::Form::Rund;
+    blatt.s1_mm = ergebnis.masse.S1;
+    blatt.s2_mm = ergebnis.masse.S2;
+    blatt.d_mm = ergebnis.masse.D;
+    blatt.s1 = qt(ergebnis.S1Text);
+    blatt.s2 = qt(ergebnis.S2Text);
+    blatt.d = qt(ergebnis.DText);
+    blatt.windungen = qt(ergebnis.windungenText);
+    blatt.zeitpunkt = zeitpunkt;
+    blatt.eingaben = zeilen(ergebnis.eingaben);
+    blatt.ergebnisse = zeilen(ergebnis.zeilen);
+    for (const auto& warnung : ergebnis.warnungen)
+        blatt.warnungen << qt(warnung);
+    blatt.version = QLatin1String(Programmversion);
+    blatt.geometrie = qt(ergebnis.geometrie);
+    return blatt;
 }
 
 QString vorgeschlagenerDateiname(const Schleifenblatt& blatt)

@@ -6,6 +6,8 @@
 // text the windows show (their formats, the decimal separator in force);
 // this module only lays the texts out and draws the loop.
 
+#include "Schleifenrechnung.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -48,6 +50,10 @@ struct Schleifenblatt {
 // loop without a positive, finite size to draw fails before any file is
 // touched.
 void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad);
+
+// The sheet of a loop computed. Fails with Fehler (KeinSchleifenblatt) and
+// "Kein Schleifenblatt: <reason>" when a value is missing.
+Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt);
 
 // "Schleife_1000x2000_n5.pdf", "Schleife_D1000_n7.pdf": from the sizes and
 // the turns as the fields show them, a decimal comma as a point, and

@@ -2,7 +2,6 @@
 #include "Warnungen.h"
 
 #include "Felder.h"
-#include "Windungssuche.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -70,16 +69,6 @@ Induktivitaetswarnung::Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText) : 
 {
 }
 
-void Induktivitaetswarnung::pruefe(double induktivitaet)
-{
-    // A loop of exactly 120 µH meets the minimum: only less warns. The
-    // turns search asks for more than 120 µH, so what it finds is never red.
-    if (induktivitaet >= MindestInduktivitaet)
-        normal();
-    else
-        warnen();
-}
-
 void Induktivitaetswarnung::normal()
 {
     setFontColour(m_ergebnis, clBlack);
@@ -110,11 +99,9 @@ void Widerstandswarnung::setOffPhase(QWidget& widget, bool aus)
     }
 }
 
-void Widerstandswarnung::pruefe()
+void Widerstandswarnung::setze(bool an)
 {
-    // The total as shown, with its three decimals: 10 Ω itself is allowed,
-    // so "10.000" stays black and "10.001" warns.
-    if (LeseZahl(m_rTotal) > HoechsterWiderstand) {
+    if (an) {
         setFontColour(m_rTotal, clRed);
         setFontColour(m_rTotalT, clRed);
         start();

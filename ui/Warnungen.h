@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The two warnings of a coil window. Each owns its rule: the value it
-// watches, the label that blinks with it, the threshold, the colours and
-// the timer that blinks both (600 ms shown, 300 ms hidden).
+// The two warnings of a coil window as they look: the label that blinks
+// with the value, the colours and the timer that blinks both (600 ms
+// shown, 300 ms hidden). When they warn is the model's rule.
 
 #include "Farben.h"
+#include "Felder.h"
+#include "Meldungen.h"
+#include "Spulenmodell.h"
 
 #include <QString>
 #include <QTimer>
@@ -16,11 +19,9 @@ namespace tarvel {
 
 class EditField;
 
-inline constexpr double HoechsterWiderstand = 10.0;  // Ω, a total above it warns
-
 // The warnings in words, for those who cannot see the red or the blinking.
-inline const QString UnterMindestinduktivitaet = QStringLiteral("unter 120 Mikrohenry");
-inline const QString UeberHoechstwiderstand = QStringLiteral("Widerstand über 10 Ohm");
+inline const QString UnterMindestinduktivitaet = qt(meldung::UnterMindestinduktivitaet);
+inline const QString UeberHoechstwiderstand = qt(meldung::UeberHoechstwiderstand);
 
 inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown
@@ -71,8 +72,6 @@ class Induktivitaetswarnung : public Blinker {
 public:
     Induktivitaetswarnung(QLabel& ergebnis, QLabel& lText);
 
-    // Normal from MindestInduktivitaet on, a warning below it.
-    void pruefe(double induktivitaet);
     void normal();
     void warnen();
 
@@ -85,8 +84,8 @@ class Widerstandswarnung : public Blinker {
 public:
     Widerstandswarnung(EditField& rTotal, QLabel& rTotalT);
 
-    // A warning above HoechsterWiderstand, read back from the text shown.
-    void pruefe();
+    // On: red and blinking; off: black and grey, steady.
+    void setze(bool an);
 
 protected:
     // The field stays shown and keeps its focus and its place in the Tab

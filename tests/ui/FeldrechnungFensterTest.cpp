@@ -275,7 +275,7 @@ private slots:
             {Rund->Edit_DD, Schleifenfeld::S},
         };
         for (const auto& [feld, angabeFuer] : felder)
-            QCOMPARE(feld->accessibleName(), angabe(angabeFuer).beschreibung);
+            QCOMPARE(feld->accessibleName(), qt(beschreibung(angabeFuer)));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "Fehler.h"
 #include "ProgramRun.h"
+#include "QtText.h"
 #include "Schleifenblatt.h"
 
 #include <QDir>
@@ -347,6 +348,64 @@ private slots:
         QFETCH(Schleifenblatt, blatt);
         QFETCH(QString, name);
         QCOMPARE(vorgeschlagenerDateiname(blatt), name);
+    }
+
+    // The sheet of a loop as its coil window computes it.
+    void sheetCarriesTheRowsAndTheTurnsFound()
+    {
+        Schleifeneingabe eingabe;
+        eingabe.S1 = u"1000";
+        eingabe.S2 = u"2000";
+        eingabe.zuleitung = u"100";
+        const Schleifenergebnis e = rechneSchleife(tippeEin(eingabe, {}).fenster, Rechenart::Windungssuche);
+        const Schleifenblatt blatt = schleifenblattFuer(e, Zeitpunkt);
+        QCOMPARE(blatt.windungen, QStringLiteral("5"));
+        QCOMPARE(vorgeschlagenerDateiname(blatt), QStringLiteral("Schleife_1000x2000_n5.pdf"));
+        QCOMPARE(blatt.s1_mm, 1000.0);
+        QCOMPARE(blatt.s2_mm, 2000.0);
+        QCOMPARE(blatt.ergebnisse.size(), static_cast<qsizetype>(e.zeilen.size()));
+        for (qsizetype i = 0; i < blatt.ergebnisse.size(); ++i)
+            QCOMPARE(blatt.ergebnisse[i].wert, qt(e.zeilen[static_cast<std::size_t>(i)].wert));
+        QCOMPARE(blatt.eingaben.size(), 7);
+        QCOMPARE(blatt.eingaben[5].bezeichnung, QStringLiteral("Anzahl Windungen n"));
+        QCOMPARE(blatt.eingaben[5].wert, QStringLiteral("5"));
+        QCOMPARE(blatt.eingaben[4].bezeichnung, QStringLiteral("Draht Abstand S (mm)"));
+    }
+
+    void sheetIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("S2");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("zuleitung");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("table error") << QStringLiteral("2000") << QStringLiteral("1001") << QStringLiteral("0")
+                                     << QStringLiteral("Kein Schleifenblatt: Tabellen Fehler: keine Berechnung");
+        QTest::newRow("unreadable field") << QStringLiteral("x") << QStringLiteral("3") << QStringLiteral("0")
+                                          << QStringLiteral("Kein Schleifenblatt: Feld „Länge der Spule“ (S2): 'x' ist "
+                                                            "kein gültiger Gleitkommawert.");
+        QTest::newRow("only the exact value missing") << QStringLiteral("2000") << QStringLiteral("3") << QStringLiteral("-5")
+                                                      << QStringLiteral("Kein Schleifenblatt: Die Zuleitung darf nicht "
+                                                                        "negativ sein");
+    }
+    void sheetIsRefusedWithTheReason()
+    {
+        QFETCH(QString, S2);
+        QFETCH(QString, n);
+        QFETCH(QString, zuleitung);
+        QFETCH(QString, meldung);
+        Schleifeneingabe eingabe;
+        eingabe.S1 = u"1000";
+        eingabe.S2 = S2.toStdU16String();
+        eingabe.n = n.toStdU16String();
+        eingabe.zuleitung = zuleitung.toStdU16String();
+        try {
+            schleifenblattFuer(rechneSchleife(tippeEin(eingabe, {}).fenster, Rechenart::Induktivitaet),
+                               QDateTime::currentDateTime());
+            QFAIL("no failure");
+        } catch (const Fehler& f) {
+            QCOMPARE(f.art(), FehlerArt::KeinSchleifenblatt);
+            QCOMPARE(QString::fromUtf8(f.what()), meldung);
+        }
     }
 };
 

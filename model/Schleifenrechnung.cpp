@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Schleifenrechnung.h"
+
+#include "Fehler.h"
+#include "Feldrechnung.h"
+#include "Meldungen.h"
+
+#include <exception>
+
+namespace tarvel {
+
+namespace {
+
+constexpr std::u16string_view Fehlt = u"–";
+constexpr std::u16string_view KeineBis1000 = u"keine bis 1000";
+
+std::u16string text(std::u16string_view t)
+{
+    return std::u16string(t);
+}
+
+std::u16string feldMeldungVon(FeldFehler fehler)
+{
+    return AusUtf8(FeldMeldung(fehler));
+}
+
+// Reads the fields one after the other; after the first that fails, reads
+// nothing more and gives 0.
+class Leser {
+public:
+    explicit Leser(const Spulenmodell& fenster) : m_fenster(fenster) {}
+
+    std::optional<Lesefehler> fehler;
+
+    double zahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahl(f); }); }
+    double zahlOderNull(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahlOderNull(f); }); }
+    std::int32_t ganzzahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseGanzzahl(f); }); }
+
+private:
+    template <typename Regel>
+    auto lies(Schleifenfeld feld, Regel regel) -> decltype(regel(Feld{}))
+    {
+        if (fehler)
+            return {};
+        try {
+            return regel(feldVon(feld, m_fenster.form()));
+        } catch (const Fehler& f) {
+            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(AusUtf8(f.what()))};
+            return {};
+        }
+    }
+
+    const Spulenmodell& m_fenster;
+};
+
+// Every field the button reads, in its order, then the cross-section and
+// the lead: the first that does not read is named, and nothing is computed.
+std::optional<Lesefehler> lese(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis::Masse& m)
+{
+    using enum Schleifenfeld;
+    Leser leser(fenster);
+    if (fenster.form() == Schleifenform::Rechteck) {
+        m.S1 = leser.zahl(S1);
+        m.S2 = leser.zahl(S2);
+    } else {
+        m.D = leser.zahl(D);
+    }
+    m.d = leser.zahl(d);
+    m.S = leser.zahl(S);
+    if (art == Rechenart::Induktivitaet)
+        leser.ganzzahl(n);
+    m.F = leser.zahl(F);
+    m.zuleitung = leser.zahlOderNull(Zuleitung);
+    return leser.fehler;
+}
+
+std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
+{
+    std::vector<Meldung> meldungen;
+    for (const Wirkung& wirkung : wirkungen)
+        if (const auto* gemeldet = std::get_if<Gemeldet>(&wirkung))
+            meldungen.push_back(gemeldet->meldung);
+    return meldungen;
+}
+
+bool enthaelt(const std::vector<Meldung>& meldungen, std::u16string_view text)
+{
+    for (const Meldung& m : meldungen)
+        if (m.text == text)
+            return true;
+    return false;
+}
+
+Wirkungen klicke(Spulenmodell& fenster, Rechenart art)
+{
+    return art == Rechenart::Induktivitaet ? fenster.BerechnenClick() : fenster.Berechne_NClick();
+}
+
+// The window's button on a copy of the window; its texts, values, boxes
+// and warnings.
+void rechneWieDasFenster(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis& e)
+{
+    Spulenmodell kopie = fenster;
+    e.meldungen = meldungenIn(klicke(kopie, art));
+    const Spulenmodell::Rechnung& r = kopie.letzteRechnung();
+    e.windungen = r.windungen;
+    e.formel_uH = r.induktivitaet;
+    e.widerstandSpule = r.widerstandSpule;
+    e.widerstandGesamt = r.widerstandGesamt;
+    if (r.induktivitaet)
+        e.induktivitaetText = kopie.text(Feld::Ergebnis);
+    if (r.widerstandSpule)
+        e.widerstandSpuleText = kopie.text(Feld::R_SP);
+    if (r.widerstandGesamt) {
+        e.widerstandGesamtText = kopie.text(Feld::R_Total);
+        // Its change handler ran only if the text changed: run it once more
+        // for the state of this total, not of an earlier one.
+        kopie.R_TotalChange();
+        e.widerstandWarnt = kopie.warnt(Warnung::Widerstand);
+    }
+    // The turns search shows what it finds black and steady.
+    e.induktivitaetWarnt = art == Rechenart::Induktivitaet && r.induktivitaet && kopie.warnt(Warnung::Induktivitaet);
+    if (art == Rechenart::Windungssuche && r.windungen)
+        e.windungenText = kopie.text(Feld::Edit_N);
+    if (e.induktivitaetWarnt)
+        e.warnungen.push_back(text(meldung::WarnungInduktivitaet));
+    if (e.widerstandWarnt)
+        e.warnungen.push_back(text(meldung::WarnungWiderstand));
+}
+
+// The first reason a value of the field computation is missing.
+void merke(Schleifenergebnis& e, const std::u16string& grund)
+{
+    if (e.feldMeldung.empty())
+        e.feldMeldung = grund;
+}
+
+// The exact inductance for the window's turns, and the formula's deviation from it.
+void rechneExakt(Schleifenergebnis& e)
+{
+    if (!e.windungen)
+        return;
+    const auto& m = e.masse;
+    const FeldWert exakt = e.form == Schleifenform::Rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, *e.windungen)
+                                                             : FeldInduktivitaetRund(m.D, m.d, m.S, *e.windungen);
+    if (!exakt.ok()) {
+        merke(e, feldMeldungVon(*exakt.fehler));
+        return;
+    }
+    e.exakt_uH = exakt.wert;
+    if (e.formel_uH)
+        e.abweichung_prozent = (*e.formel_uH - exakt.wert) / exakt.wert * 100;
+}
+
+// The formula's turns search beside a given n, on another copy of the
+// window; without n it was the window's own.
+void sucheNachFormel(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis& e)
+{
+    if (art == Rechenart::Windungssuche) {
+        e.windungenFormel = e.windungen;
+        e.formelKeine = enthaelt(e.meldungen, meldung::KeineWindungszahl);
+        return;
+    }
+    Spulenmodell kopie = fenster;
+    const std::vector<Meldung> meldungen = meldungenIn(kopie.Berechne_NClick());
+    if (const auto n = kopie.letzteRechnung().windungen) {
+        // Found: what fails after the search is no reason here.
+        e.windungenFormel = n;
+        return;
+    }
+    if (enthaelt(meldungen, meldung::KeineWindungszahl)) {
+        e.formelKeine = true;
+        return;
+    }
+    // A reason the window gave already is not given twice.
+    for (const Meldung& m : meldungen)
+        if (m.text != e.meldung())
+            merke(e, m.text);
+}
+
+void sucheExakt(Schleifenergebnis& e)
+{
+    const auto& m = e.masse;
+    const FeldSuchergebnis suche = e.form == Schleifenform::Rechteck ? FeldWindungenSuchen(m.S1, m.S2, m.d, m.S)
+                                                                     : FeldWindungenSuchen(m.D, m.d, m.S);
+    if (suche.ausgang == FeldSuchausgang::Gefunden)
+        e.windungenExakt = suche.windungen;
+    else if (suche.ausgang == FeldSuchausgang::Fehler)
+        merke(e, feldMeldungVon(suche.fehler));
+    e.exaktKeine = suche.ausgang == FeldSuchausgang::KeineWindungszahl;
+}
+
+// The lead's estimate, and loop plus lead as the detector sees them.
+void rechneDetektor(Schleifenergebnis& e)
+{
+    const FeldWert zuleitung = ZuleitungInduktivitaet(e.masse.zuleitung);
+    if (!zuleitung.ok()) {
+        merke(e, feldMeldungVon(*zuleitung.fehler));
+        return;
+    }
+    e.zuleitung_uH = zuleitung.wert;
+    if (!e.exakt_uH)
+        return;
+    const auto detektor = AmDetektor(*e.exakt_uH, *e.zuleitung_uH);
+    if (!detektor.ok()) {
+        merke(e, feldMeldungVon(*detektor.fehler));
+        return;
+    }
+    e.detektor_uH = detektor.wert.detektor_uH;
+    e.schleifenanteil_prozent = detektor.wert.schleifenanteil;
+    if (!detektor.wert.verhaeltnisGenuegt)
+        e.warnungen.push_back(text(meldung::WarnungAnteil));
+}
+
+std::u16string anzahlText(const std::optional<std::int32_t>& anzahl, bool keine)
+{
+    if (anzahl)
+        return FormatGanzzahl(*anzahl, {});
+    return text(keine ? KeineBis1000 : Fehlt);
+}
+
+std::u16string mitEinheit(const std::optional<double>& wert, std::u16string_view einheit, Separatoren separatoren)
+{
+    if (!wert)
+        return text(Fehlt);
+    return FormatFestZwei(*wert, separatoren) + u' ' + text(einheit);
+}
+
+std::u16string oderFehlt(const std::u16string& t)
+{
+    return t.empty() ? text(Fehlt) : t;
+}
+
+std::vector<Zeile> zeilenVon(const Schleifenergebnis& e, Separatoren separatoren)
+{
+    constexpr std::u16string_view uH = u"µH";
+    constexpr std::u16string_view prozent = u"%";
+    std::u16string abweichung = mitEinheit(e.abweichung_prozent, prozent, separatoren);
+    // Signed both ways, unless it shows as zero.
+    if (e.abweichung_prozent && *e.abweichung_prozent > 0 && abweichung != mitEinheit(0.0, prozent, separatoren))
+        abweichung.insert(abweichung.begin(), u'+');
+    return {
+        {u"Induktivität nach Formel", oderFehlt(e.induktivitaetText)},
+        {u"Exakte Induktivität", mitEinheit(e.exakt_uH, uH, separatoren)},
+        {u"Abweichung der Formel", abweichung},
+        {u"Windungen über 120 µH, Formel", anzahlText(e.windungenFormel, e.formelKeine)},
+        {u"Windungen über 120 µH, exakt", anzahlText(e.windungenExakt, e.exaktKeine)},
+        {u"Widerstand der Spule (Ω)", oderFehlt(e.widerstandSpuleText)},
+        {u"Widerstand mit Zuleitung (Ω)", oderFehlt(e.widerstandGesamtText)},
+        {u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, separatoren) + u" µH/m)",
+         mitEinheit(e.zuleitung_uH, uH, separatoren)},
+        {u"Induktivität am Detektor", mitEinheit(e.detektor_uH, uH, separatoren)},
+        {u"Anteil der Schleife", mitEinheit(e.schleifenanteil_prozent, prozent, separatoren)},
+    };
+}
+
+std::u16string geometrieText(const Spulenmodell& fenster, const Schleifenergebnis& e)
+{
+    const std::u16string windungen = !e.windungen        ? text(u"n Windungen")
+                                     : *e.windungen == 1 ? text(u"1 Windung")
+                                                         : FormatGanzzahl(*e.windungen, {}) + u" Windungen";
+    const std::u16string_view form = e.form == Schleifenform::Rechteck ? u"Rechteck" : u"Kreis";
+    return u"Exakte Rechnung: " + windungen + u" Kupferdraht d = " + fenster.text(Feld::Edit_d) + u" mm als " +
+           text(form) + u", im Schlitz übereinander im Abstand S = " + fenster.text(Feld::Edit_DD) +
+           u" mm (Mitte zu Mitte); Gleichstrom, Schleife frei im Raum (Bewehrung im Boden senkt den Wert).";
+}
+
+// The inputs as the sheet lists them: "Breite der Spule S1 (mm)" and the
+// text, n as typed or as the turns search found it.
+std::vector<Zeile> eingabeZeilen(const Spulenmodell& fenster, const Schleifenergebnis& e)
+{
+    std::vector<Zeile> zeilen;
+    auto eingabe = [&](Schleifenfeld schleifenfeld, const std::u16string& wert) {
+        const Feldangabe* a = angabe(e.form, feldVon(schleifenfeld, e.form));
+        std::u16string bezeichnung(a->beschreibung);
+        if (!a->symbol.empty())
+            bezeichnung += u' ' + text(a->symbol);
+        if (!a->einheit.empty())
+            bezeichnung += u" (" + text(a->einheit) + u')';
+        zeilen.push_back({bezeichnung, wert});
+    };
+    using enum Schleifenfeld;
+    if (e.form == Schleifenform::Rechteck) {
+        eingabe(S1, fenster.text(Feld::Edit_S1));
+        eingabe(S2, fenster.text(Feld::Edit_S2));
+    } else {
+        eingabe(D, fenster.text(Feld::SP_D));
+    }
+    eingabe(d, fenster.text(Feld::Edit_d));
+    eingabe(F, fenster.text(Feld::Quer));
+    eingabe(S, fenster.text(Feld::Edit_DD));
+    eingabe(n, e.windungenText);
+    eingabe(Zuleitung, fenster.text(Feld::Zuleitung));
+    return zeilen;
+}
+
+} // namespace
+
+Feld feldVon(Schleifenfeld feld, Schleifenform form)
+{
+    switch (feld) {
+    case Schleifenfeld::S1:
+        return Feld::Edit_S1;
+    case Schleifenfeld::S2:
+        return Feld::Edit_S2;
+    case Schleifenfeld::D:
+        return Feld::SP_D;
+    case Schleifenfeld::d:
+        return Feld::Edit_d;
+    case Schleifenfeld::F:
+        return Feld::Quer;
+    case Schleifenfeld::S:
+        return Feld::Edit_DD;
+    case Schleifenfeld::n:
+        return Feld::Edit_N;
+    case Schleifenfeld::Zuleitung:
+        return Feld::Zuleitung;
+    }
+    return form == Schleifenform::Rechteck ? Feld::Edit_S1 : Feld::SP_D;
+}
+
+std::u16string_view beschreibung(Schleifenfeld feld)
+{
+    const Schleifenform form = feld == Schleifenfeld::D ? Schleifenform::Rund : Schleifenform::Rechteck;
+    return angabe(form, feldVon(feld, form))->beschreibung;
+}
+
+Eingetippt tippeEin(const Schleifeneingabe& eingabe, Separatoren separatoren)
+{
+    Eingetippt e{Spulenmodell(eingabe.form, separatoren), {}};
+    Spulenmodell& fenster = e.fenster;
+    fenster.Oeffnen();
+    if (eingabe.form == Schleifenform::Rechteck) {
+        fenster.setzeText(Feld::Edit_S1, eingabe.S1);
+        fenster.setzeText(Feld::Edit_S2, eingabe.S2);
+    } else {
+        fenster.setzeText(Feld::SP_D, eingabe.D);
+    }
+    // The wire as typed; the other size follows as its key-up makes it
+    // follow. A text that does not read is left for the button to name.
+    auto draht = [&](Feld feld, const std::u16string& wert) {
+        fenster.setzeText(feld, wert);
+        try {
+            fenster.LeseZahl(feld);
+        } catch (const Fehler&) {
+            return;
+        }
+        for (Meldung& m : meldungenIn(fenster.KeyUp(feld)))
+            e.meldungen.push_back(std::move(m));
+    };
+    if (eingabe.F)
+        draht(Feld::Quer, *eingabe.F);
+    if (eingabe.d)
+        draht(Feld::Edit_d, *eingabe.d);
+    if (eingabe.S)
+        fenster.setzeText(Feld::Edit_DD, *eingabe.S);
+    if (eingabe.zuleitung)
+        fenster.setzeText(Feld::Zuleitung, *eingabe.zuleitung);
+    if (eingabe.n)
+        fenster.setzeText(Feld::Edit_N, *eingabe.n);
+    return e;
+}
+
+std::u16string Lesefehler::text(Schleifenform form) const
+{
+    const Feldangabe* a = angabe(form, feldVon(feld, form));
+    std::u16string name = u"Feld „" + std::u16string(a->beschreibung) + u"“";
+    if (!a->symbol.empty())
+        name += u" (" + std::u16string(a->symbol) + u")";
+    return name + u": " + meldung;
+}
+
+std::u16string Schleifenergebnis::meldung() const
+{
+    return meldungen.empty() ? std::u16string() : meldungen.front().text;
+}
+
+bool Schleifenergebnis::vollstaendig() const
+{
+    return !lesefehler && meldungen.empty() && feldMeldung.empty();
+}
+
+std::u16string Schleifenergebnis::grund() const
+{
+    if (lesefehler)
+        return lesefehler->text(form);
+    return meldungen.empty() ? feldMeldung : meldung();
+}
+
+Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
+{
+    Schleifenergebnis e;
+    e.form = fenster.form();
+    e.S1Text = fenster.text(Feld::Edit_S1);
+    e.S2Text = fenster.text(Feld::Edit_S2);
+    e.DText = fenster.text(Feld::SP_D);
+    e.windungenText = art == Rechenart::Induktivitaet ? fenster.text(Feld::Edit_N) : text(Fehlt);
+    e.lesefehler = lese(fenster, art, e.masse);
+    if (e.lesefehler) {
+        e.eingaben = eingabeZeilen(fenster, e);
+        return e;
+    }
+    rechneWieDasFenster(fenster, art, e);
+    try {
+        rechneExakt(e);
+        sucheNachFormel(fenster, art, e);
+        sucheExakt(e);
+        rechneDetektor(e);
+        e.zeilen = zeilenVon(e, fenster.separatoren());
+    } catch (const Fehler& f) {
+        // Only a format can fail here, on a value that is not finite.
+        merke(e, meldung::mitSchlusspunkt(AusUtf8(f.what())));
+    }
+    e.eingaben = eingabeZeilen(fenster, e);
+    e.geometrie = geometrieText(fenster, e);
+    return e;
+}
+
+} // namespace tarvel
