@@ -7,6 +7,7 @@
 
 #include "Spulenmodell.h"
 #include "Meldungen.h"
+#include "Schleifenrechnung.h"
 
 #include <emscripten/emscripten.h>
 
@@ -237,5 +238,30 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechnen(int form) { return gib(mod
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechneN(int form) { return gib(modell(form).Berechne_NClick()); }
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_zurueck(int form) { return gib(modell(form).B_ExitClick()); }
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_keyUp(int form, int feld) { return gib(modell(form).KeyUp(static_cast<Feld>(feld))); }
+
+// The field computation of the form's loop, as the details window shows
+// it: the unreadable field, or the rows, notes, warnings and assumptions.
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_feldrechnung(int form)
+{
+    const Schleifenergebnis e = rechneSchleife(modell(form), Rechenart::Induktivitaet);
+    Json json;
+    json.auf(u'{');
+    if (e.lesefehler) {
+        json.eintrag(u"lesefehler").text(e.lesefehler->text(e.form)).zu(u'}');
+        return gib(std::move(json.fertig()));
+    }
+    json.eintrag(u"zeilen").auf(u'[');
+    for (const Zeile& zeile : e.zeilen)
+        json.auf(u'[').text(zeile.bezeichnung).text(zeile.wert).zu(u']');
+    json.zu(u']').eintrag(u"hinweise").auf(u'[');
+    for (const std::u16string& hinweis : {e.meldung(), e.feldMeldung})
+        if (!hinweis.empty())
+            json.text(hinweis);
+    json.zu(u']').eintrag(u"warnungen").auf(u'[');
+    for (const std::u16string& warnung : e.warnungen)
+        json.text(warnung);
+    json.zu(u']').eintrag(u"geometrie").text(e.geometrie).zu(u'}');
+    return gib(std::move(json.fertig()));
+}
 
 } // extern "C"

@@ -5,6 +5,7 @@
 // Each line ends with the numbers behind the texts in full (17 digits),
 // so that where two builds differ the digits on both sides can be named.
 
+#include "Schleifenrechnung.h"
 #include "Spulenmodell.h"
 
 #include <cmath>
@@ -84,6 +85,21 @@ void rechne(const Fall& fall)
     std::fputs(" | L:", stdout);
     schreibe(modell.BerechnenClick());
     const auto l = modell.letzteRechnung();
+    // The field computation beside it, as the details window shows it.
+    const Schleifenergebnis feld = rechneSchleife(modell, Rechenart::Induktivitaet);
+    std::fputs(" | Feld:", stdout);
+    if (feld.lesefehler) {
+        std::fputs(" ", stdout);
+        schreibe(feld.lesefehler->text(feld.form));
+    }
+    for (const Zeile& zeile : feld.zeilen) {
+        std::fputs(" ", stdout);
+        schreibe(zeile.wert);
+    }
+    for (const std::u16string& hinweis : {feld.meldung(), feld.feldMeldung}) {
+        std::fputs(" ", stdout);
+        schreibe(hinweis);
+    }
     std::fputs(" | n:", stdout);
     schreibe(modell.Berechne_NClick());
     const auto n = modell.letzteRechnung();
@@ -91,6 +107,8 @@ void rechne(const Fall& fall)
     std::fputs(" | F:", stdout);
     schreibe(modell.KeyUp(Feld::Quer));
     std::fputs(" #", stdout);
+    schreibeZahl(feld.exakt_uH);
+    schreibeZahl(feld.detektor_uH);
     for (const auto& r : {l, n}) {
         schreibeZahl(r.induktivitaet);
         schreibeZahl(r.widerstandSpule);

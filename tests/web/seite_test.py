@@ -98,6 +98,25 @@ def rechteck_beispiel(seite, url):
     seite.warte_bis("document.getElementById('Ansage').textContent === 'Induktivität 169,7 Mikrohenry'")
 
 
+def feldrechnung_folgt_der_eingabe(seite, url):
+    """The field computation below the form: the formula's value as the display, following each keystroke."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5", Zuleitung="100")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "169,7uH")
+    werte = "[...document.querySelectorAll('#Werte dd')].map(e => e.textContent)"
+    gleich(seite.js(werte)[0], "169,7uH", "the formula's value below the form")
+    seite.js("document.getElementById('Edit_N').focus(); document.getElementById('Edit_N').select()")
+    seite.tippe("6")
+    seite.warte_bis("%s[0] !== '169,7uH'" % werte)
+    gleich(text(seite, "Ergebnis"), "169,7uH", "the display waits for its button")
+    seite.js("document.getElementById('Edit_S2').focus(); document.getElementById('Edit_S2').select()")
+    seite.taste("Backspace", keycode=8)
+    seite.warte_bis("!document.getElementById('Meldung').hidden")
+    gleich(text(seite, "Meldung"), "Feld „Länge der Spule“ (S2): '' ist kein gültiger Gleitkommawert.", "unreadable field")
+    gleich(seite.js("document.getElementById('Werte').hidden"), True, "values hidden")
+
+
 def rund_windungssuche(seite, url):
     """The round example: "n = ?" finds 7 turns."""
     lade(seite, url, "rund")
@@ -336,7 +355,7 @@ def offline(url_nie_benutzt=None):
         gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
 
 
-DEUTSCH = [rechteck_beispiel, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
+DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
            division_durch_null, keine_windungszahl, warnung_blinkt, warnung_ohne_bewegung, tippregeln,
            tastatur_allein, klein_und_beruehrbar]
 ENGLISCH = [englisch]
