@@ -226,6 +226,12 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_text(int form, int feld)
     return gib(modell(form).text(static_cast<Feld>(feld)));
 }
 
+// Whether the form's warning (0 the inductance, 1 the total resistance) is on.
+EMSCRIPTEN_KEEPALIVE int tarvel_warnt(int form, int warnung)
+{
+    return modell(form).warnt(warnung == 0 ? Warnung::Induktivitaet : Warnung::Widerstand) ? 1 : 0;
+}
+
 // A new model with the texts before the first opening.
 EMSCRIPTEN_KEEPALIVE void tarvel_neu(int form)
 {

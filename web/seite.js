@@ -113,12 +113,10 @@
       const eingabe = element('input', {
         id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false', 'aria-describedby': f.name + '_E',
       });
-      if (f.eingabe) {
+      if (f.eingabe)
         eingabe.inputMode = 'decimal';
-        eingabe.tabIndex = 0;
-      } else {
+      else
         eingabe.readOnly = true;
-      }
       const einheit = element('span', {id: f.name + '_E', class: 'einheit', text: f.einheit});
       if (f.einheitGesprochen)
         einheit.setAttribute('aria-label', 'in ' + f.einheitGesprochen);
@@ -147,8 +145,6 @@
       }
     }
     aktiv = {form, angabe, felder};
-    warnungAus('Induktivitaet');
-    warnungAus('Widerstand');
   }
 
   // The model's texts of a fresh form, before its opening.
@@ -351,6 +347,13 @@
     $('spule').hidden = !sichtbar;
     $('start').hidden = sichtbar;
     if (sichtbar) {
+      // As the model holds them: a form shown again still warns.
+      for (const [nummer, name] of ['Induktivitaet', 'Widerstand'].entries()) {
+        if (modul._tarvel_warnt(aktiv.form, nummer))
+          warnungAn(name);
+        else
+          warnungAus(name);
+      }
       const erstes = [...aktiv.felder.values()].map((f) => f.element)
         .concat([...$('knoepfe').children])
         .sort((a, b) => tabFolge(a) - tabFolge(b))[0];

@@ -218,6 +218,17 @@ def warnung_blinkt(seite, url):
     seite.warte_bis("document.getElementById('Ergebnis').dataset.phase === 'aus'", sekunden=2, schritt=0.01)
     gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "hidden", "hidden phase")
     seite.warte_bis("document.getElementById('Ansage').textContent.endsWith('unter 120 Mikrohenry, Widerstand über 10 Ohm')")
+    # Back, the other form, back again: the window kept its texts and still warns.
+    for taste, form in (("Escape", None), ("2", "rund"), ("Escape", None), ("1", "rechteck")):
+        if form:
+            seite.taste(taste, code="Digit" + taste, text=taste, keycode=ord(taste))
+            seite.warte_bis("!document.getElementById('spule').hidden && document.getElementById('spule').dataset.form === '%s'" % form)
+        else:
+            seite.taste(taste, keycode=27)
+            seite.warte_bis("!document.getElementById('start').hidden")
+    gleich(text(seite, "Ergebnis"), "5,8uH", "display kept")
+    for feld in ("Ergebnis", "R_Total"):
+        gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " still warns")
 
 
 def warnung_ohne_bewegung(seite, url):
