@@ -203,11 +203,12 @@ def warnung_blinkt(seite, url):
     for feld in ("Ergebnis", "R_Total"):
         gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " warns")
         gleich(seite.js("getComputedStyle(document.getElementById('%s')).color" % feld), "rgb(255, 0, 0)", feld + " colour")
-    seite.warte_bis("phasen.filter(p => p[0] === 'an').length >= 3", sekunden=6)
-    phasen = seite.js("phasen")
-    wechsel = [b for a, b in zip(phasen, phasen[1:]) if a[0] != b[0]] and phasen
+    seite.warte_bis("phasen.filter(p => p[0] === 'an').length >= 4", sekunden=8)
+    # The observer notes a change when the page is next idle: the first
+    # phase begins amid the handler's work, the later ones on their timer.
+    phasen = seite.js("phasen")[1:]
     dauern = {"an": [], "aus": []}
-    for (art, beginn), (_, ende) in zip(wechsel, wechsel[1:]):
+    for (art, beginn), (_, ende) in zip(phasen, phasen[1:]):
         dauern[art].append(ende - beginn)
     # Timers come late on a busy machine, never early.
     for art, soll in (("an", 600), ("aus", 300)):
