@@ -11,8 +11,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,20 @@ Spulenmodell& modell(int form)
 
 // JSON written straight into UTF-16. Every value follows a comma where one
 // is due: after an opening bracket or a key none is.
+// A field number from the page; out of range, none.
+std::optional<Feld> feldAus(int feld)
+{
+    if (feld < 0 || static_cast<std::size_t>(feld) >= FeldAnzahl)
+        return std::nullopt;
+    return static_cast<Feld>(feld);
+}
+
+// The first `laenge` units of the text the page passed in.
+std::u16string_view eingangBis(int laenge)
+{
+    return std::u16string_view(eingang).substr(0, static_cast<std::size_t>(std::max(laenge, 0)));
+}
+
 class Json {
 public:
     Json& text(std::u16string_view text)
@@ -202,28 +218,29 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_angabe(int form)
 // Room for a text of `laenge` UTF-16 units, which the page then fills.
 EMSCRIPTEN_KEEPALIVE char16_t* tarvel_eingang(int laenge)
 {
-    eingang.assign(static_cast<std::size_t>(laenge), u'\0');
+    eingang.assign(static_cast<std::size_t>(std::max(laenge, 0)), u'\0');
     return eingang.data();
 }
 
 // The field's text as the page holds it, from the buffer.
 EMSCRIPTEN_KEEPALIVE void tarvel_setzeText(int form, int feld, int laenge)
 {
-    modell(form).setzeText(static_cast<Feld>(feld), std::u16string_view(eingang.data(), static_cast<std::size_t>(laenge)));
+    if (const auto f = feldAus(feld))
+        modell(form).setzeText(*f, eingangBis(laenge));
 }
 
 // Whether typing turned the text before (the buffer's first `laengeAlt`
 // units) into the text after (the rest) within a float field's rules.
 EMSCRIPTEN_KEEPALIVE int tarvel_erlaubt(int laengeAlt)
 {
-    const std::u16string_view beide(eingang);
-    const auto teil = static_cast<std::size_t>(laengeAlt);
-    return ErlaubteEingabe(beide.substr(0, teil), beide.substr(teil), separatoren.dezimal) ? 1 : 0;
+    const std::u16string_view alt = eingangBis(laengeAlt);
+    return ErlaubteEingabe(alt, std::u16string_view(eingang).substr(alt.size()), separatoren.dezimal) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_text(int form, int feld)
 {
-    return gib(modell(form).text(static_cast<Feld>(feld)));
+    const auto f = feldAus(feld);
+    return gib(f ? modell(form).text(*f) : std::u16string());
 }
 
 // Whether the form's warning (0 the inductance, 1 the total resistance) is on.
@@ -243,7 +260,11 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_oeffnen(int form) { return gib(model
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechnen(int form) { return gib(modell(form).BerechnenClick()); }
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechneN(int form) { return gib(modell(form).Berechne_NClick()); }
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_zurueck(int form) { return gib(modell(form).B_ExitClick()); }
-EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_keyUp(int form, int feld) { return gib(modell(form).KeyUp(static_cast<Feld>(feld))); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_keyUp(int form, int feld)
+{
+    const auto f = feldAus(feld);
+    return gib(f ? modell(form).KeyUp(*f) : Wirkungen());
+}
 
 // The field computation of the form's loop, as the details window shows
 // it: the unreadable field, or the rows, notes, warnings and assumptions.
