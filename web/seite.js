@@ -201,7 +201,8 @@
         break;
       }
     }
-    aktualisiereFeldrechnung();
+    // In the next frame: the form's own texts are shown first.
+    planeFeldrechnung();
     // For whoever waits for a handler's end: tests, benchmarks.
     document.dispatchEvent(new Event('tarvel-gespielt'));
   }
