@@ -105,7 +105,7 @@ def feldrechnung_folgt_der_eingabe(seite, url):
     klicke(seite, "Berechnen")
     warte_gleich(seite, "Ergebnis", "169,7uH")
     werte = "[...document.querySelectorAll('#Werte dd')].map(e => e.textContent)"
-    gleich(seite.js(werte)[0], "169,7uH", "the formula's value below the form")
+    seite.warte_bis("%s[0] === '169,7uH'" % werte)
     seite.js("document.getElementById('Edit_N').focus(); document.getElementById('Edit_N').select()")
     seite.tippe("6")
     seite.warte_bis("%s[0] !== '169,7uH'" % werte)
