@@ -64,10 +64,17 @@
 
   // The separators of the browser's language, as the desktop takes those
   // of the regional settings.
+  // The number format's first use loads the language data, which takes a
+  // while: from the offline copy the service worker, already running in
+  // its own thread, looks it up (sw.js), on the first visit the page.
   function separatoren() {
-    const teile = new Intl.NumberFormat(navigator.language || 'de').formatToParts(12345.6);
-    const teil = (typ, vorgabe) => (teile.find((t) => t.type === typ) || {value: vorgabe}).value;
-    return [teil('decimal', '.'), teil('group', ',')];
+    const sprache = navigator.language || 'de';
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+      return fetch('separatoren?sprache=' + encodeURIComponent(sprache))
+        .then((antwort) => antwort.json())
+        .catch(() => trennzeichen(sprache));
+    }
+    return Promise.resolve(trennzeichen(sprache));
   }
 
   // --- Building a form from the model's description ----------------------
@@ -436,10 +443,7 @@
 
   // --- Start ---------------------------------------------------------------
 
-  // Asked while the module still loads: the language's number format takes
-  // a while the first time.
-  const [dezimal, tausender] = separatoren();
-  TarvelModul().then((m) => {
+  Promise.all([TarvelModul(), separatoren()]).then(([m, [dezimal, tausender]]) => {
     modul = m;
     modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
     angaben[0] = json(modul._tarvel_angabe(0));

@@ -3,6 +3,8 @@
 // and answered from it; the network only for what it does not hold.
 'use strict';
 
+importScripts('trennzeichen.js');
+
 const CACHE = '@CACHE@';
 const FILES = [
   @FILES@
@@ -22,6 +24,12 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
+  const adresse = new URL(event.request.url);
+  if (adresse.pathname.endsWith('/separatoren')) {
+    const sprache = adresse.searchParams.get('sprache') || 'de';
+    event.respondWith(new Response(JSON.stringify(trennzeichen(sprache)), {headers: {'Content-Type': 'application/json'}}));
+    return;
+  }
   event.respondWith(caches.open(CACHE).then((cache) =>
     cache.match(event.request, {ignoreSearch: true}).then((hit) => hit || fetch(event.request))));
 });

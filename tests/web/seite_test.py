@@ -152,7 +152,7 @@ def tabellenfehler(seite, url):
     gleich((m["fokus"], m["knopf"]), (True, "OK"), "focus in the message")
     gleich(text(seite, "Ergebnis"), "0.0uH", "display while the message is open")
     schliesse_meldung(seite)
-    gleich(text(seite, "Ergebnis"), "", "display after the message")
+    warte_gleich(seite, "Ergebnis", "")
     gleich(seite.js("document.activeElement.id"), "Berechnen", "focus given back")
 
 
