@@ -65,16 +65,26 @@
   // The separators of the browser's language, as the desktop takes those
   // of the regional settings.
   // The number format's first use loads the language data, which takes a
-  // while: from the offline copy the service worker, already running in
-  // its own thread, looks it up (sw.js), on the first visit the page.
+  // while: it is looked up in another thread while the module loads. From
+  // the offline copy the service worker, already running, answers (sw.js);
+  // on the first visit a worker of its own.
   function separatoren() {
     const sprache = navigator.language || 'de';
+    const hier = () => trennzeichen(sprache);
     if (navigator.serviceWorker && navigator.serviceWorker.controller) {
       return fetch('separatoren?sprache=' + encodeURIComponent(sprache))
         .then((antwort) => antwort.json())
-        .catch(() => trennzeichen(sprache));
+        .catch(hier);
     }
-    return Promise.resolve(trennzeichen(sprache));
+    return new Promise((fertig) => {
+      const helfer = new Worker('trennzeichen.js');
+      helfer.onmessage = (ereignis) => {
+        helfer.terminate();
+        fertig(ereignis.data);
+      };
+      helfer.onerror = () => fertig(hier());
+      helfer.postMessage(sprache);
+    }).catch(hier);
   }
 
   // --- Building a form from the model's description ----------------------
