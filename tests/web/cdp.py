@@ -69,7 +69,7 @@ class Fehlschlag(Exception):
 class Seite:
     """One tab of a chromium started for it, spoken to over its WebSocket."""
 
-    def __init__(self, sprache="de-DE", breite=1024, hoehe=768, profil=None):
+    def __init__(self, sprache="de-DE", breite=1024, hoehe=768, profil=None, geduld=30):
         self._profil = profil or tempfile.mkdtemp(prefix="tarvel-chromium-")
         self._eigenes_profil = profil is None
         self._prozess = subprocess.Popen(
@@ -87,7 +87,8 @@ class Seite:
         self.konsole = []
         ziele = json.load(urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port, timeout=10))
         ziel = next(z for z in ziele if z["type"] == "page")
-        self._ws = websocket.create_connection(ziel["webSocketDebuggerUrl"], timeout=30, suppress_origin=True)
+        # The longest the page may keep its thread busy, in seconds.
+        self._ws = websocket.create_connection(ziel["webSocketDebuggerUrl"], timeout=geduld, suppress_origin=True)
         self.rufe("Page.enable")
         self.rufe("Runtime.enable")
         self.rufe("Log.enable")
