@@ -54,28 +54,13 @@ inline long double quotient(long double a, long double b)
     return a / b;
 }
 
-// The extended logarithm of an argument already known to be positive.
-inline long double log10Positiv(long double x)
-{
-#if defined(__x86_64__) && !defined(__clang__)
-    // FYL2X with log10(2) as factor: the extended logarithm in one x87
-    // instruction, a third faster than log10l and equal to it in our tests.
-    constexpr long double log10Von2 = 0.301029995663981195213738894724493027L;
-    long double ergebnis;
-    asm("fyl2x" : "=t"(ergebnis) : "0"(x), "u"(log10Von2) : "st(1)");
-    return ergebnis;
-#else
-    return std::log10(x);
-#endif
-}
-
 // The logarithm of 0 counts as a division by zero.
 inline long double log10(long double x)
 {
     // False for 0, a negative number and NaN alike.
     if (!(x > 0)) [[unlikely]]
         detail::logarithmusFehler(x);
-    return log10Positiv(x);
+    return std::log10(x);
 }
 
 inline long double sqrt(long double x)

@@ -11,20 +11,16 @@ static_assert(terme::BTabelleBis >= HoechsteWindungszahl);
 
 namespace {
 
-// The first count goes through every test of a single inductance and sets
-// up what the counts after it keep; those take the shorter way.
-template <typename Erste, typename Folgende>
-Suchergebnis suchen(Erste erste, Folgende folgende)
+// Count after count, each with the one formula a single inductance uses.
+template <typename Induktivitaet>
+Suchergebnis suchen(Induktivitaet induktivitaet)
 {
-    const std::optional<double> L1 = erste();
-    if (!L1)
-        return {Suchausgang::TabellenFehler, 0, 0.0};
-    if (*L1 > MindestInduktivitaet)
-        return {Suchausgang::Gefunden, 1, *L1};
-    for (std::int32_t n = 2; n <= HoechsteWindungszahl; ++n) {
-        const double L = folgende(n);
-        if (L > MindestInduktivitaet)
-            return {Suchausgang::Gefunden, n, L};
+    for (std::int32_t n = 1; n <= HoechsteWindungszahl; ++n) {
+        const std::optional<double> L = induktivitaet(n);
+        if (!L)
+            return {Suchausgang::TabellenFehler, 0, 0.0};
+        if (*L > MindestInduktivitaet)
+            return {Suchausgang::Gefunden, n, *L};
     }
     return {Suchausgang::KeineWindungszahl, 0, 0.0};
 }
@@ -34,16 +30,13 @@ Suchergebnis suchen(Erste erste, Folgende folgende)
 Suchergebnis WindungenSuchen(double s1, double s2, double d, double p)
 {
     terme::Rechteckformel formel(s1, s2, d, p);
-    const auto& B = terme::KorrekturBTabelle();
-    return suchen([&] { return formel.induktivitaet(1, Reihenfolge::FruehTest); },
-                  [&](std::int32_t n) { return formel.folgendeInduktivitaet(n, B[n - 1]); });
+    return suchen([&](std::int32_t n) { return formel.induktivitaet(n, Reihenfolge::FruehTest); });
 }
 
 Suchergebnis WindungenSuchen(double D, double d, double p)
 {
     terme::Rundformel formel(D, d, p);
-    return suchen([&] { return formel.induktivitaet(1); },
-                  [&](std::int32_t n) { return formel.folgendeInduktivitaet(n); });
+    return suchen([&](std::int32_t n) { return formel.induktivitaet(n); });
 }
 
 } // namespace tarvel

@@ -40,6 +40,15 @@ inline constexpr std::u16string_view UeberHoechstwiderstand = u"Widerstand über
 // The warnings of the details window, the command line and the sheet.
 inline constexpr std::u16string_view WarnungInduktivitaet = u"Die Induktivität liegt unter 120 µH.";
 inline constexpr std::u16string_view WarnungWiderstand = u"Der Widerstand von Spule und Zuleitung liegt über 10 Ω.";
+// The formula says enough, the exact computation does not: the count that
+// does, or that none up to 1000 does.
+inline std::u16string WarnungExakt(std::u16string_view windungenExakt)
+{
+    return u"Die exakte Induktivität liegt unter 120 µH; erst " + std::u16string(windungenExakt) +
+           u" Windungen ergeben exakt mehr als 120 µH.";
+}
+inline constexpr std::u16string_view WarnungExaktKeine =
+    u"Die exakte Induktivität liegt unter 120 µH; keine Windungszahl bis 1000 ergibt exakt mehr als 120 µH.";
 inline constexpr std::u16string_view WarnungAnteil =
     u"Die Schleife hat weniger als zwei Drittel der Induktivität am Detektor "
     u"(Schleife zu Zuleitung unter 2 : 1): der Detektor wird unempfindlich.";

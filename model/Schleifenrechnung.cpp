@@ -4,6 +4,7 @@
 #include "Fehler.h"
 #include "Feldrechnung.h"
 #include "Meldungen.h"
+#include "Windungssuche.h"
 
 #include <exception>
 
@@ -188,6 +189,19 @@ void sucheExakt(Schleifenergebnis& e)
     else if (suche.ausgang == FeldSuchausgang::Fehler)
         merke(e, feldMeldungVon(suche.fehler));
     e.exaktKeine = suche.ausgang == FeldSuchausgang::KeineWindungszahl;
+}
+
+// A loop the formula finds strong enough that is not: an installer would
+// lay it as shown. Where the formula warns already, its warning says it.
+void warneExakt(Schleifenergebnis& e)
+{
+    if (!e.exakt_uH || *e.exakt_uH >= MindestInduktivitaet || e.induktivitaetWarnt)
+        return;
+    e.exaktZuSchwach = true;
+    if (e.windungenExakt)
+        e.warnungen.push_back(meldung::WarnungExakt(FormatGanzzahl(*e.windungenExakt, {})));
+    else
+        e.warnungen.push_back(text(meldung::WarnungExaktKeine));
 }
 
 // The lead's estimate, and loop plus lead as the detector sees them.
@@ -405,6 +419,7 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
         rechneExakt(e);
         sucheNachFormel(fenster, art, e);
         sucheExakt(e);
+        warneExakt(e);
         rechneDetektor(e);
         e.zeilen = zeilenVon(e, fenster.separatoren());
     } catch (const Fehler& f) {

@@ -106,6 +106,8 @@ struct Schleifenergebnis {
     std::optional<std::int32_t> windungenExakt;
     bool formelKeine = false;  // the formula's search found no count up to 1000
     bool exaktKeine = false;
+    // The formula's count shown without a warning, the exact value under 120 µH.
+    bool exaktZuSchwach = false;
     std::optional<double> zuleitung_uH;  // estimated
     std::optional<double> detektor_uH;
     std::optional<double> schleifenanteil_prozent;

@@ -6,6 +6,7 @@
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "CoilWindow.h"
+#include "ScreenFit.h"
 #include "Warnungen.h"
 
 #include <QApplication>
@@ -100,6 +101,8 @@ private:
     void oeffne()
     {
         FeldrechnungFenster& f = fenster();
+        // Sized to its rows before it is placed.
+        f.aktualisiere();
         f.show();
         f.raise();
         f.activateWindow();
@@ -146,9 +149,11 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     auto* layout = new QVBoxLayout(this);
     for (QWidget* teil : std::initializer_list<QWidget*>{Meldung, Werte, Hinweise, Warnungen, Geometrie})
         layout->addWidget(teil);
-    layout->addStretch();
     layout->addLayout(knoepfe);
-    setMinimumWidth(460);
+    // Always the size of what it shows: rows whole whatever appears or goes.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Werte->setMinimumWidth(440);
+    keepWhollyOnScreen(*this);
 
     connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
     for (QLineEdit* eingabe : spulenfenster.eingabefelder())

@@ -84,12 +84,14 @@ QString hilfeText()
         "  --zuleitung m      Länge der Zuleitung in m (Vorgabe 0)\n"
         "  --windungen n      Anzahl Windungen; ohne sie die kleinste über 120 µH\n"
         "  --json             die Ergebnisse als JSON-Objekt\n"
-        "  --pdf DATEI        dazu das Schleifenblatt als PDF schreiben\n"
+        "  --pdf DATEI        dazu das Schleifenblatt als PDF schreiben; mit -\n"
+        "                     nur das Blatt auf die Standardausgabe\n"
         "  --einbauort TEXT   der Einbauort auf dem Schleifenblatt\n"
         "  --tabelle DATEI    eine Schleife je Zeile einer CSV-Datei mit der\n"
         "                     Kopfzeile form,S1,S2,D,F,S,n,zuleitung; die\n"
         "                     Ergebnisse als CSV auf der Standardausgabe\n"
-        "Rückgabewert: 0 alles gerechnet, 1 mit Meldung, 2 falscher Aufruf.\n"
+        "Rückgabewert: 0 alles gerechnet, 1 mit Meldung oder Schreibfehler,\n"
+        "2 falscher Aufruf.\n"
         "\n"
         "Dazu gelten die allgemeinen Qt-Optionen, etwa -platform oder -style.\n");
 }

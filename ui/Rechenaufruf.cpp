@@ -4,6 +4,7 @@
 #include "Fehler.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
+#include "Systemfehler.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <array>
 #include <charconv>
 #include <utility>
+
+#include <unistd.h>
 
 namespace tarvel {
 
@@ -42,6 +45,33 @@ namespace {
 enum Exit {
     Gerechnet = 0,
     MitMeldung = 1
+};
+
+// The file name of --pdf that stands for standard output.
+const QString Standardausgabe = QStringLiteral("-");
+
+// Keeps Qt's own messages off the command line's output while it makes a
+// sheet. Qt's platform set-up looks for a sandbox in the runtime folder and
+// warns when XDG_RUNTIME_DIR is not set, which is no fault of a command
+// line; the sheet's own failures are found by the writer. A fatal message
+// still goes out, as Qt aborts after it.
+class QtMessagesOff {
+public:
+    QtMessagesOff() : m_previous(qInstallMessageHandler(&drop)) {}
+    ~QtMessagesOff() { qInstallMessageHandler(m_previous); }
+    QtMessagesOff(const QtMessagesOff&) = delete;
+    QtMessagesOff& operator=(const QtMessagesOff&) = delete;
+
+private:
+    static void drop(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            const QByteArray zeile = text.toLocal8Bit() + '\n';
+            schreibeStandardkanal(STDERR_FILENO, {zeile.constData(), static_cast<std::size_t>(zeile.size())});
+        }
+    }
+
+    QtMessageHandler m_previous;
 };
 
 QString meldungVon(const Fehler& fehler)
@@ -392,6 +422,14 @@ std::variant<Aufruf, Aufruffehler> Rechenoptionen::rechne(const QCommandLinePars
                                 ? QString::fromUtf8(QJsonDocument(alsJson(ergebnis)).toJson(QJsonDocument::Indented))
                                 : alsText(ergebnis);
     if (parser.isSet(m_pdf)) {
+        // The sheet alone on standard output, where a pipe takes it.
+        if (parser.value(m_pdf) == Standardausgabe) {
+            if (parser.isSet(m_json))
+                return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2 -")
+                                        .arg(asTyped(m_json.names().first(), arguments),
+                                             asTyped(m_pdf.names().first(), arguments))};
+            aufruf.standardOutput.clear();
+        }
         try {
             Blattauftrag auftrag{schleifenblattFuer(ergebnis, QDateTime::currentDateTime()), parser.value(m_pdf)};
             auftrag.blatt.einbauort = parser.value(m_einbauort).trimmed();
@@ -499,17 +537,26 @@ QString schreibeBlattOhneFenster(const Blattauftrag& auftrag)
 {
     // Text needs the font database of a GUI application; the offscreen
     // platform gives one without any display.
+    std::optional<QtMessagesOff> stille;
     std::optional<QGuiApplication> anwendung;
     int argc = 3;
     char programm[] = "tarvel";
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
     char* argv[] = {programm, platform, offscreen, nullptr};
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        stille.emplace();
         anwendung.emplace(argc, argv);
+    }
     try {
-        schreibeSchleifenblatt(auftrag.blatt, auftrag.pfad);
-        return {};
+        if (auftrag.pfad != Standardausgabe) {
+            schreibeSchleifenblatt(auftrag.blatt, auftrag.pfad);
+            return {};
+        }
+        const QByteArray pdf = schleifenblattPdf(auftrag.blatt);
+        const int fehler =
+            schreibeStandardkanal(STDOUT_FILENO, {pdf.constData(), static_cast<std::size_t>(pdf.size())});
+        return fehler == 0 ? QString() : QString::fromStdString(standardausgabeNichtGeschrieben(fehler));
     } catch (const Fehler& f) {
         return withFullStop(meldungVon(f));
     }

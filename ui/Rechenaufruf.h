@@ -69,9 +69,11 @@ QJsonObject alsJson(const Schleifenergebnis& ergebnis);
 // The results as lines of "label: value", the messages and warnings in words.
 QString alsText(const Schleifenergebnis& ergebnis);
 
-// Writes the sheet of a command line; a GUI application for the fonts is
-// made on the offscreen platform if there is none. Returns the failure
-// message as the window would show it, or nothing.
+// Writes the sheet of a command line: to its file as schreibeSchleifenblatt,
+// or for "-" to standard output. A GUI application for the fonts is made on
+// the offscreen platform if there is none, with Qt's own messages kept off
+// standard error. Returns the failure message as the window would show it,
+// or nothing.
 QString schreibeBlattOhneFenster(const Blattauftrag& auftrag);
 
 }  // namespace tarvel

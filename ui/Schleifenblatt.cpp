@@ -4,15 +4,17 @@
 #include "Farben.h"
 #include "Fehler.h"
 #include "QtText.h"
+#include "Systemfehler.h"
 #include "TarvelVersion.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygonF>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -284,10 +286,13 @@ bool zeichenbar(double mm)
 Fehler nichtGeschrieben(const QString& pfad, const QString& grund)
 {
     // One pass of arg: a '%1' in the path or the reason stays as it is.
-    const QString meldung =
-        grund.isEmpty() ? QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(pfad)
-                        : QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2.").arg(pfad, grund);
+    const QString meldung = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2.").arg(pfad, grund);
     return {FehlerArt::KeinSchleifenblatt, meldung.toStdString()};
+}
+
+Fehler keinPdf()
+{
+    return {FehlerArt::KeinSchleifenblatt, "Kein Schleifenblatt: Das PDF lässt sich nicht anlegen."};
 }
 
 // A size as it goes into a file name: ASCII letters, digits, '.', '-', '_'.
@@ -305,19 +310,18 @@ QString namensteil(const QString& text)
 
 } // namespace
 
-void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
+QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
 {
     const bool rund = blatt.form == Schleifenblatt::Form::Rund;
     if (rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm)))
         throw Fehler(FehlerArt::KeinSchleifenblatt,
                      "Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
 
-    // Destroyed without commit(), it removes its temporary file.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw nichtGeschrieben(pfad, datei.errorString());
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&puffer);
         pdf.setResolution(Aufloesung);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(Rand, Rand, Rand, Rand), QPageLayout::Millimeter));
@@ -325,14 +329,21 @@ void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
         pdf.setCreator(QStringLiteral("Tarvel ") + blatt.version);
         QPainter painter;
         if (!painter.begin(&pdf))
-            throw nichtGeschrieben(pfad, datei.errorString());
+            throw keinPdf();
         painter.setRenderHint(QPainter::Antialiasing);
         zeichneBlatt(painter, blatt);
         if (!painter.end())
-            throw nichtGeschrieben(pfad, datei.errorString());
+            throw keinPdf();
     }
-    if (!datei.commit())
-        throw nichtGeschrieben(pfad, datei.errorString());
+    return bytes;
+}
+
+void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
+{
+    const QByteArray pdf = schleifenblattPdf(blatt);
+    const std::string_view daten(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (const auto grund = ersetzeDateiGanz(QFile::encodeName(pfad).toStdString(), daten))
+        throw nichtGeschrieben(pfad, QString::fromStdString(*grund));
 }
 
 Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt)

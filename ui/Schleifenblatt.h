@@ -8,6 +8,7 @@
 
 #include "Schleifenrechnung.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -44,11 +45,15 @@ struct Schleifenblatt {
     QString geometrie;  // the geometry the exact value assumes
 };
 
-// Writes the sheet to `pfad`, all or nothing: into a temporary file in the
-// same folder that replaces `pfad` only when complete. Fails with Fehler
-// and a German message naming the file (and the reason where known); a
-// loop without a positive, finite size to draw fails before any file is
-// touched.
+// The sheet as a PDF, made in memory. Fails with Fehler for a loop without
+// a positive, finite size to draw.
+QByteArray schleifenblattPdf(const Schleifenblatt& blatt);
+
+// Writes the sheet to `pfad` all or nothing, as ersetzeDateiGanz: only to a
+// regular file or a new name (a link to a regular file writes that file),
+// and on failure nothing is left and an existing file untouched. Fails with
+// Fehler and a German message naming the file and the reason; a loop that
+// cannot be drawn fails before any file is touched.
 void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad);
 
 // The sheet of a loop computed. Fails with Fehler (KeinSchleifenblatt) and

@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tarvel {
 
 namespace {
@@ -109,7 +111,49 @@ void ScreenFitter::moveControlsIntoScrollArea()
     });
 }
 
+class WholeKeeper : public QObject {
+public:
+    explicit WholeKeeper(QWidget& fenster) : QObject(&fenster), m_fenster(fenster) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_fenster && m_fenster.isVisible() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate || event->type() == QEvent::Resize))
+            holeZurueck();
+        return false;
+    }
+
+private:
+    void holeZurueck()
+    {
+        const QScreen* bildschirm = m_fenster.screen();
+        if (!bildschirm)
+            return;
+        const QRect frei = bildschirm->availableGeometry();
+        // A resize reaches the frame only later: the frame's borders as they were.
+        const QRect rahmen = m_fenster.frameGeometry();
+        const QRect innen = m_fenster.geometry();
+        const QRect aussen(rahmen.topLeft(), m_fenster.size().grownBy(QMargins(innen.left() - rahmen.left(),
+                                                                             innen.top() - rahmen.top(),
+                                                                             rahmen.right() - innen.right(),
+                                                                             rahmen.bottom() - innen.bottom())));
+        if (frei.contains(aussen))
+            return;
+        const int x = std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width()));
+        const int y = std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height()));
+        m_fenster.move(x, y);
+    }
+
+    QWidget& m_fenster;
+};
+
 } // namespace
+
+void keepWhollyOnScreen(QWidget& fenster)
+{
+    fenster.installEventFilter(new WholeKeeper(fenster));
+}
 
 void keepOnScreen(QWidget& fenster)
 {

@@ -16,4 +16,9 @@ namespace tarvel {
 // changes.
 void keepOnScreen(QWidget& fenster);
 
+// For a window that sizes itself to its content: when it grows beyond the
+// screen's edge, or is placed so, it moves back onto the free area whole,
+// as far as it fits. Checked when it is shown, activated and resized.
+void keepWhollyOnScreen(QWidget& fenster);
+
 } // namespace tarvel

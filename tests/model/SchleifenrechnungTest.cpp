@@ -116,7 +116,8 @@ TEST_P(Rechnungen, GiveTheWindowsTextsAndTheFieldComputation)
     EXPECT_EQ(e.zeilen.size(), 10u);
     erwarteWerte(e, fall.werte);
     EXPECT_EQ(utf8(e.warnungen), fall.warnungen);
-    EXPECT_NE(e.geometrie.find(u"Abstand S = 2 mm"), std::u16string::npos);
+    const std::u16string abstand = u"Abstand S = " + fall.schleife.fenster.text(Feld::Edit_DD) + u" mm";
+    EXPECT_NE(e.geometrie.find(abstand), std::u16string::npos) << NachUtf8(e.geometrie);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,12 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {WarnungL}},
         RechenFall{"round_turns_searched", rund(u"1000", std::nullopt), {{Formel, u"159.7uH"}, {Spule, u"0.785"}}, {}},
         RechenFall{"formula_above_exact_is_signed", rund(u"1000", u"8"), {{Abweichung, u"+3.04 %"}}, {}},
+        RechenFall{"the_formula_is_enough_the_exact_value_not", rund(u"500", std::nullopt).mit(Feld::Edit_DD, u"10"),
+                   {{Formel, u"139.6uH"}, {Exakt, u"84.27 µH"}, {WindungenExakt, u"13"}},
+                   {"Die exakte Induktivität liegt unter 120 µH; erst 13 Windungen ergeben exakt mehr als 120 µH."}},
+        RechenFall{"no_exact_count_up_to_1000", rechteck(u"1", u"1", std::nullopt),
+                   {{WindungenFormel, u"73"}, {WindungenExakt, u"keine bis 1000"}},
+                   {"Die exakte Induktivität liegt unter 120 µH; keine Windungszahl bis 1000 ergibt exakt mehr als 120 µH."}},
         RechenFall{"decimal_comma_every_value_and_the_lead_label",
                    rechteck(u"1000", u"2000", u"3", u"100", Komma),
                    {{Formel, u"67,0uH"}, {Exakt, u"67,02 µH"}, {Abweichung, u"-0,02 %"}, {Spule, u"0,643"},
                     {Gesamt, u"7,786"}, {u"Zuleitung, geschätzt (0,66 µH/m)", u"66,00 µH"}, {Anteil, u"50,38 %"}},
                    {WarnungL, WarnungAnteil}}),
-    [](const testing::TestParamInfo<RechenFall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RechenFall>& fall) { return std::string(fall.param.name); });
 
 struct MeldungsFall {
     const char* name;
@@ -192,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeldungsFall{"negative_lead_no_lead_for_the_window_refused_by_the_estimate",
                      rechteck(u"1000", u"2000", u"3", u"-5"), u"", u"Die Zuleitung darf nicht negativ sein",
                      {{Gesamt, u"0.643"}, {Zuleitung, Fehlt}, {Detektor, Fehlt}}}),
-    [](const testing::TestParamInfo<MeldungsFall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MeldungsFall>& fall) { return std::string(fall.param.name); });
 
 struct LeseFall {
     const char* name;
@@ -235,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Feld „Durchmesser des Kupfers“ (d): '0,798' ist kein gültiger Gleitkommawert."},
         LeseFall{"round_diameter", rund(u".5.", u"3"), Punkt,
                  u"Feld „Durchmesser der Spule“ (D): '.5.' ist kein gültiger Gleitkommawert."}),
-    [](const testing::TestParamInfo<LeseFall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LeseFall>& fall) { return std::string(fall.param.name); });
 
 TEST(Schleifenrechnung, EmptyLeadReadsAsNone)
 {

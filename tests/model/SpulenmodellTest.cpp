@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Oeffnen, setze(Edit_S1, u"500"), setze(Edit_S2, u"500"), setze(Zuleitung, u"10"), LGleich,
                   tippe(Zuleitung, u"10")},
                  {schreibt(R_Total, u"0.785"), warnt(R, false)}}),
-    [](const testing::TestParamInfo<Szenario>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Szenario>& fall) { return std::string(fall.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Rundfenster, Szenarien,
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {box(meldung::TabellenFehler), schreibt(Ergebnis, u"")}},
         Szenario{"the_sides_have_no_handler_here", Rund, Punkt, {tippe(Edit_S1, u"2.5")}, {}},
         Szenario{"back_hides", Rund, Punkt, {[](Spulenmodell& m) { return m.B_ExitClick(); }}, {Gezeigt{false}}}),
-    [](const testing::TestParamInfo<Szenario>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Szenario>& fall) { return std::string(fall.param.name); });
 
 TEST(Spulenmodell, TheTotalWarnsOnlyAbove10OhmsAsShown)
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 // The turns search as one inductance after another, each evaluated on its
-// own: the search skips at later counts the tests the first count settled,
+// own: the search keeps the count-free terms from one count to the next,
 // and must end exactly where this ends. Shared by the tests and the fuzz
 // target, which builds without the tests' libraries.
 

@@ -53,13 +53,12 @@ QString text(const QString& pdf)
 }
 
 
-// The program without a display; its runtime folder set, so Qt has nothing to say.
-Ausgabe programm(const QStringList& argumente, const QString& laufzeitordner)
+// The program without a display and without a runtime folder (XDG_RUNTIME_DIR).
+Ausgabe programm(const QStringList& argumente)
 {
     QProcessEnvironment umgebung;
     umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeitordner);
     return laufe(QStringLiteral(TARVEL_BINARY), argumente, umgebung);
 }
 
@@ -146,7 +145,6 @@ class SchleifenblattSpeichernTest : public QObject {
 
 private:
     QTemporaryDir m_home;  // with its documents folder, where the dialog must start
-    QTemporaryDir m_laufzeit;
 
 private slots:
     void initTestCase()
@@ -202,7 +200,7 @@ private slots:
         QFETCH(QStringList, stuecke);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
-        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad}, m_laufzeit.path());
+        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad});
         QCOMPARE(aufruf.err, QString());
         QCOMPARE(aufruf.code, 0);
         QVERIFY(aufruf.out.contains(QStringLiteral("Induktivität nach Formel: ")));
@@ -238,8 +236,8 @@ private slots:
                                                                "mehr als 120 uH.\n");
         QTest::newRow("folder is a file") << QStringList{QStringLiteral("--rund"), QStringLiteral("1000")}
                                           << QStringLiteral("datei.txt/blatt.pdf")
-                                          << QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: Not a "
-                                                            "directory.\n");
+                                          << QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: ein Teil "
+                                                            "des Pfads ist kein Ordner.\n");
     }
     void commandLineRefusesOrFailsWithoutAFile()
     {
@@ -253,7 +251,7 @@ private slots:
         const QStringList vorher = inhalt(ordner.path());
 
         const QString pfad = ordner.filePath(ziel);
-        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad}, m_laufzeit.path());
+        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad});
         QCOMPARE(aufruf.code, 1);
         QCOMPARE(aufruf.err, QString(meldung).replace(QStringLiteral("%1"), pfad));
         QCOMPARE(inhalt(ordner.path()), vorher);
@@ -356,8 +354,8 @@ private slots:
                                      << false << QStringLiteral("Kein Schleifenblatt: Tabellen Fehler: keine Berechnung.");
         QTest::newRow("missing folder") << QStringLiteral("2000") << QStringLiteral("5") << QStringLiteral("fehlt/blatt.pdf")
                                         << true
-                                        << QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: No such file or "
-                                                          "directory.");
+                                        << QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: Datei oder "
+                                                          "Ordner nicht gefunden.");
     }
     void windowRefusesOrFailsWithTheReason()
     {

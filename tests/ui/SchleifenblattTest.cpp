@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+
 using namespace tarvel;
 
 Q_DECLARE_METATYPE(tarvel::Schleifenblatt)
@@ -238,16 +240,49 @@ private slots:
         QVERIFY(alt.readAll().startsWith("%PDF-"));
     }
 
+    void fileTakesTheUmaskOrKeepsItsMode_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("vorher");  // the old file's mode; -1: a new file
+        QTest::addColumn<int>("modus");
+        QTest::newRow("new file, umask 022") << 0022 << -1 << 0644;
+        QTest::newRow("new file, umask 077") << 0077 << -1 << 0600;
+        QTest::newRow("replaced file keeps 0600") << 0022 << 0600 << 0600;
+        QTest::newRow("replaced file keeps 0664") << 0077 << 0664 << 0664;
+    }
+    void fileTakesTheUmaskOrKeepsItsMode()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, vorher);
+        QFETCH(int, modus);
+        QTemporaryDir ordner;
+        const QByteArray pfad = QFile::encodeName(ordner.filePath(QStringLiteral("blatt.pdf")));
+        if (vorher >= 0) {
+            QFile alt(QFile::decodeName(pfad));
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.close();
+            QCOMPARE(::chmod(pfad.constData(), static_cast<mode_t>(vorher)), 0);
+        }
+        const mode_t frueher = ::umask(static_cast<mode_t>(umask));
+        schreibeSchleifenblatt(rechteckBlatt(), QFile::decodeName(pfad));
+        ::umask(frueher);
+        struct stat info {};
+        QCOMPARE(::stat(pfad.constData(), &info), 0);
+        QCOMPARE(static_cast<int>(info.st_mode & 07777), modus);
+        QCOMPARE(inhalt(ordner.path()), QStringList{QStringLiteral("blatt.pdf")});
+    }
+
     void unwritablePlaceFailsAndLeavesNothing_data()
     {
         QTest::addColumn<QString>("ziel");  // below the test's folder
         QTest::addColumn<QString>("grund");
-        QTest::newRow("folder is a file") << QStringLiteral("datei.txt/blatt.pdf") << QStringLiteral("Not a directory");
+        QTest::newRow("folder is a file") << QStringLiteral("datei.txt/blatt.pdf")
+                                          << QStringLiteral("ein Teil des Pfads ist kein Ordner");
         QTest::newRow("folder missing") << QStringLiteral("fehlt/blatt.pdf")
-                                        << QStringLiteral("No such file or directory");
-        QTest::newRow("name of a folder") << QStringLiteral("ordner") << QStringLiteral("Filename refers to a directory");
+                                        << QStringLiteral("Datei oder Ordner nicht gefunden");
+        QTest::newRow("name of a folder") << QStringLiteral("ordner") << QStringLiteral("das ist ein Ordner");
         QTest::newRow("percent signs stay in the message")
-            << QStringLiteral("%2 fehlt %1/%s.pdf") << QStringLiteral("No such file or directory");
+            << QStringLiteral("%2 fehlt %1/%s.pdf") << QStringLiteral("Datei oder Ordner nicht gefunden");
     }
     void unwritablePlaceFailsAndLeavesNothing()
     {

@@ -1,0 +1,823 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Tabelle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <istream>
+#include <stdexcept>
+#include <utility>
+#include <version>
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#include <charconv>
+#else
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#endif
+
+namespace tarvel {
+
+namespace {
+
+// ---- UTF-8 ------------------------------------------------------------------
+
+constexpr char32_t Ungueltig = 0xFFFFFFFF;
+constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";  // U+FFFD
+
+// The code point at text[i], i moved past it; an invalid sequence (overlong,
+// surrogate, beyond U+10FFFF, cut short) gives Ungueltig and moves i by one byte.
+char32_t dekodiere(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned erstes = byte(i);
+    if (erstes < 0x80) {
+        ++i;
+        return erstes;
+    }
+    std::size_t folge = 0;
+    char32_t wert = 0;
+    char32_t kleinster = 0;
+    if (erstes >= 0xC2 && erstes <= 0xDF) {
+        folge = 1;
+        wert = erstes & 0x1F;
+        kleinster = 0x80;
+    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+        folge = 2;
+        wert = erstes & 0x0F;
+        kleinster = 0x800;
+    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+        folge = 3;
+        wert = erstes & 0x07;
+        kleinster = 0x10000;
+    } else {
+        ++i;
+        return Ungueltig;
+    }
+    for (std::size_t k = 1; k <= folge; ++k) {
+        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return Ungueltig;
+        }
+        wert = wert << 6 | (byte(i + k) & 0x3F);
+    }
+    if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) {
+        ++i;
+        return Ungueltig;
+    }
+    i += folge + 1;
+    return wert;
+}
+
+bool istUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            ++i;
+        else if (dekodiere(text, i) == Ungueltig)
+            return false;
+    }
+    return true;
+}
+
+void haengeUtf8An(std::string& ziel, char32_t c)
+{
+    if (c < 0x80) {
+        ziel += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ziel += static_cast<char>(0xC0 | c >> 6);
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        ziel += static_cast<char>(0xE0 | c >> 12);
+        ziel += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | c >> 18);
+        ziel += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        ziel += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A text from the file or the command line as it may go into a message on a
+// terminal: control characters, bidirectional overrides and invalid bytes
+// become U+FFFD, and a long text is cut after `hoechstens` characters.
+std::string anzeige(std::string_view text, std::size_t hoechstens)
+{
+    std::string ergebnis;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++zeichen) {
+        if (zeichen == hoechstens) {
+            ergebnis += "…";
+            break;
+        }
+        const char32_t c = dekodiere(text, i);
+        const bool steuerzeichen = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
+                                   (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+        if (c == Ungueltig || steuerzeichen)
+            ergebnis += Ersatzzeichen;
+        else
+            haengeUtf8An(ergebnis, c);
+    }
+    return ergebnis;
+}
+
+// ---- Messages: every text this module says ------------------------------------
+
+constexpr std::size_t DateinameZeichen = 200;
+constexpr std::size_t SpaltennameZeichen = 40;
+constexpr std::size_t GenannteSpalten = 5;
+
+std::string tabelle(std::string_view datei)
+{
+    return "Tabelle '" + anzeige(datei, DateinameZeichen) + "'";
+}
+
+std::string ort(std::string_view datei, std::size_t zeile)
+{
+    return tabelle(datei) + ", Zeile " + std::to_string(zeile);
+}
+
+std::string ort(std::string_view datei, std::size_t zeile, const std::string& spalte)
+{
+    return ort(datei, zeile) + ", Spalte " + spalte;
+}
+
+std::string spaltenname(std::string_view name)
+{
+    return "'" + anzeige(name, SpaltennameZeichen) + "'";
+}
+
+// "a", "a und b", "a, b und c"; beyond GenannteSpalten "a, b, …, e und 3 weitere".
+std::string aufzaehlung(const std::vector<std::string>& teile)
+{
+    std::string text;
+    const std::size_t genannt = std::min(teile.size(), GenannteSpalten);
+    for (std::size_t i = 0; i < genannt; ++i) {
+        if (i > 0)
+            text += (i + 1 == genannt && genannt == teile.size()) ? " und " : ", ";
+        text += teile[i];
+    }
+    if (genannt < teile.size())
+        text += " und " + std::to_string(teile.size() - genannt) + " weitere";
+    return text;
+}
+
+namespace meldung {
+
+std::string leer(std::string_view datei)
+{
+    return tabelle(datei) + " ist leer.";
+}
+
+// `unbekannt` holds each unknown name with its column, from 1.
+std::string unbekannteSpalten(std::string_view datei, std::size_t zeile,
+                              const std::vector<std::pair<std::string, std::size_t>>& unbekannt)
+{
+    if (unbekannt.size() == 1)
+        return ort(datei, zeile, std::to_string(unbekannt[0].second)) + ": unbekannte Spalte " +
+               spaltenname(unbekannt[0].first) + ".";
+    std::vector<std::string> teile;
+    teile.reserve(unbekannt.size());
+    for (const auto& [name, spalte] : unbekannt)
+        teile.push_back(spaltenname(name) + " (Spalte " + std::to_string(spalte) + ")");
+    return ort(datei, zeile) + ": unbekannte Spalten " + aufzaehlung(teile) + ".";
+}
+
+std::string fehlendeSpalten(std::string_view datei, std::size_t zeile, const std::vector<std::string>& namen)
+{
+    std::vector<std::string> teile;
+    teile.reserve(namen.size());
+    for (const std::string& name : namen)
+        teile.push_back(spaltenname(name));
+    if (teile.size() == 1)
+        return ort(datei, zeile) + ": die Spalte " + teile[0] + " fehlt.";
+    return ort(datei, zeile) + ": die Spalten " + aufzaehlung(teile) + " fehlen.";
+}
+
+std::string doppelteSpalte(std::string_view datei, std::size_t zeile, std::size_t spalte, std::string_view name,
+                           std::size_t erste)
+{
+    return ort(datei, zeile, std::to_string(spalte)) + ": die Spalte " + spaltenname(name) + " steht schon in Spalte " +
+           std::to_string(erste) + ".";
+}
+
+std::string nulZeichen(std::string_view datei, std::size_t zeile, const std::string& spalte)
+{
+    return ort(datei, zeile, spalte) + ": die Zelle enthält ein NUL-Zeichen.";
+}
+
+std::string keinUtf8(std::string_view datei, std::size_t zeile, const std::string& spalte)
+{
+    return ort(datei, zeile, spalte) + ": die Zelle ist kein gültiges UTF-8.";
+}
+
+std::string zuVieleZellen(std::string_view datei, std::size_t zeile, std::size_t zellen, std::size_t spalten)
+{
+    return ort(datei, zeile) + ": " + std::to_string(zellen) + " Zellen, aber nur " + std::to_string(spalten) +
+           " Spalten in der Kopfzeile.";
+}
+
+std::string wertOhneSpaltenname(std::string_view datei, std::size_t zeile, const std::string& spalte)
+{
+    return ort(datei, zeile, spalte) + ": Wert in einer Spalte ohne Namen.";
+}
+
+std::string anfuehrungszeichenOffen(std::string_view datei, std::size_t zeile)
+{
+    return ort(datei, zeile) + ": Anführungszeichen nicht geschlossen.";
+}
+
+std::string zeileZuLang(std::string_view datei, std::size_t zeile)
+{
+    return ort(datei, zeile) + ": Zeile länger als 64 KiB, Lesen abgebrochen.";
+}
+
+std::string zelleZuLang(std::string_view datei, std::size_t zeile, const std::string& spalte)
+{
+    return ort(datei, zeile, spalte) + ": Zelle länger als 1 KiB, Lesen abgebrochen.";
+}
+
+std::string lesefehler(std::string_view datei, std::size_t zeile)
+{
+    return ort(datei, zeile) + ": Lesefehler, Lesen abgebrochen.";
+}
+
+}  // namespace meldung
+
+static_assert(MaxZeile == std::size_t{64} * 1024 && MaxZelle == 1024, "the messages name the limits");
+
+// ---- Reading ----------------------------------------------------------------
+
+constexpr std::size_t Lesemenge = std::size_t{16} * 1024;  // bytes asked of the source at most at once
+// The buffer grows as records need it, from a size that holds a usual
+// table's lines; a record never holds more than MaxZeile + 1 bytes, so at
+// its largest there is always room for a read once the record is moved to
+// the front.
+constexpr std::size_t PufferAnfang = std::size_t{4} * 1024;
+constexpr std::size_t PufferHoechstens = MaxZeile + 2 * Lesemenge;
+
+bool gleichOhneGrossKlein(std::string_view a, std::string_view b)
+{
+    const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
+}
+
+std::string_view getrimmt(std::string_view text)
+{
+    const auto leer = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && leer(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && leer(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+Tabellenquelle QuelleAus(std::istream& ein)
+{
+    return [&ein](char* ziel, std::size_t groesse) -> std::ptrdiff_t {
+        using Traits = std::char_traits<char>;
+        std::streambuf* puffer = ein.rdbuf();
+        if (puffer == nullptr)
+            return -1;
+        if (Traits::eq_int_type(puffer->sgetc(), Traits::eof()))
+            return 0;
+        const std::streamsize bereit = std::max<std::streamsize>(puffer->in_avail(), 1);
+        return static_cast<std::ptrdiff_t>(puffer->sgetn(ziel, std::min(bereit, static_cast<std::streamsize>(groesse))));
+    };
+}
+
+Tabellenleser::Tabellenleser(Tabellenquelle quelle, std::string datei, std::vector<Tabellenspalte> spalten)
+    : m_quelle(std::move(quelle)),
+      m_datei(std::move(datei)),
+      m_spalten(std::move(spalten)),
+      m_vorhanden(m_spalten.size(), false)
+{
+    for (std::size_t i = 0; i < m_spalten.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (gleichOhneGrossKlein(m_spalten[i].name, m_spalten[k].name))
+                throw std::invalid_argument("Tabellenleser: column names must differ in more than case");
+}
+
+bool Tabellenleser::hat(std::size_t spalte) const
+{
+    return spalte < m_vorhanden.size() && m_vorhanden[spalte];
+}
+
+bool Tabellenleser::fuelle()
+{
+    if (m_quelleZuEnde)
+        return false;
+    if (m_puffer.size() - m_ende < Lesemenge && m_satzAnfang > 0) {
+        std::memmove(m_puffer.data(), m_puffer.data() + m_satzAnfang, m_ende - m_satzAnfang);
+        m_pos -= m_satzAnfang;
+        m_ende -= m_satzAnfang;
+        m_satzAnfang = 0;
+    }
+    if (m_puffer.size() - m_ende < Lesemenge && m_puffer.size() < PufferHoechstens)
+        m_puffer.resize(std::min(PufferHoechstens, std::max(PufferAnfang, 2 * m_puffer.size())));
+    const std::size_t frei = std::min(m_puffer.size() - m_ende, Lesemenge);
+    const std::ptrdiff_t gelesen = m_quelle(m_puffer.data() + m_ende, frei);
+    if (gelesen <= 0) {
+        m_quelleZuEnde = true;
+        m_lesefehler = gelesen < 0;
+        return false;
+    }
+    m_ende += std::min(static_cast<std::size_t>(gelesen), frei);
+    return true;
+}
+
+int Tabellenleser::naechstesByte()
+{
+    if (m_pos == m_ende && !fuelle())
+        return -1;
+    return static_cast<unsigned char>(m_puffer[m_pos++]);
+}
+
+void Tabellenleser::stoppe(std::string meldung)
+{
+    m_gestoppt = true;
+    m_abbruch = std::move(meldung);
+}
+
+std::string* Tabellenleser::zielFuer(std::size_t spalte)
+{
+    if (m_datensatz == nullptr) {
+        if (spalte >= m_kopf.size())
+            m_kopf.resize(spalte + 1);
+        return &m_kopf[spalte];
+    }
+    if (spalte < m_zuordnung.size() && m_zuordnung[spalte] >= 0)
+        return &*m_datensatz->zellen[static_cast<std::size_t>(m_zuordnung[spalte])];
+    return nullptr;
+}
+
+std::string Tabellenleser::spaltenAngabe(std::size_t spalte) const
+{
+    if (m_kopfGelesen && spalte < m_zuordnung.size() && m_zuordnung[spalte] >= 0)
+        return spaltenname(m_spalten[static_cast<std::size_t>(m_zuordnung[spalte])].name);
+    return std::to_string(spalte + 1);
+}
+
+// One record into the header's cells or into m_datensatz. Blank records are
+// skipped. Satz also for a record with a problem; Dateiende when nothing
+// more came; Abbruch when reading stopped.
+Tabellenleser::Ende Tabellenleser::leseSatz()
+{
+    for (;;) {
+        beginneSatz();
+        Schritt schritt = Schritt::Weiter;
+        while (schritt == Schritt::Weiter) {
+            const int c = naechstesByte();
+            schritt = c < 0 ? amDateiende() : nimm(c);
+        }
+        switch (schritt) {
+        case Schritt::Abbruch:
+            return Ende::Abbruch;
+        case Schritt::Dateiende:
+            return Ende::Dateiende;
+        case Schritt::OffenesZitat:
+            return Ende::Satz;
+        case Schritt::SatzEnde:
+        case Schritt::Weiter:
+            break;
+        }
+        m_satz.zellen = m_satz.spalte;
+        if (m_satz.nichtLeer || m_satz.problem != Problem::Keins)
+            return Ende::Satz;
+    }
+}
+
+void Tabellenleser::beginneSatz()
+{
+    if (m_crOffen) {
+        m_crOffen = false;
+        const int c = naechstesByte();
+        if (c >= 0 && c != '\n')
+            --m_pos;
+    }
+    m_satzAnfang = m_pos;
+    m_satz = Satz{};
+    m_satz.zeile = m_zeile;
+    if (m_datensatz == nullptr) {
+        m_kopf.clear();
+    } else {
+        for (auto& zelle : m_datensatz->zellen)
+            if (zelle)
+                zelle->clear();
+    }
+    m_satz.ziel = zielFuer(0);
+}
+
+Tabellenleser::Schritt Tabellenleser::amDateiende()
+{
+    if (m_lesefehler) {
+        stoppe(meldung::lesefehler(m_datei, m_zeile));
+        return Schritt::Abbruch;
+    }
+    if (m_satz.zustand == Zustand::Zitat) {
+        zitatOffen();
+        return Schritt::OffenesZitat;
+    }
+    if (m_pos == m_satzAnfang)
+        return Schritt::Dateiende;
+    zellEnde(false);
+    return Schritt::SatzEnde;
+}
+
+Tabellenleser::Schritt Tabellenleser::nimm(int c)
+{
+    const bool zeilenende = c == '\r' || c == '\n';
+    if (m_pos - m_satzAnfang > MaxZeile && !(zeilenende && m_satz.zustand != Zustand::Zitat)) {
+        stoppe(meldung::zeileZuLang(m_datei, m_satz.zeile));
+        return Schritt::Abbruch;
+    }
+    if (m_satz.zustand == Zustand::Zitat)
+        return imZitat(c, zeilenende);
+    if (m_satz.zustand == Zustand::ZitatEnde && c == '"') {
+        m_satz.zustand = Zustand::Zitat;  // a doubled quote
+        return zellByte(c);
+    }
+    return ausserhalb(c, zeilenende);
+}
+
+Tabellenleser::Schritt Tabellenleser::imZitat(int c, bool zeilenende)
+{
+    if (c == '"') {
+        m_satz.zustand = Zustand::ZitatEnde;
+        m_satz.vorherCR = false;
+        return Schritt::Weiter;
+    }
+    if (zeilenende) {
+        if (c == '\r' || !m_satz.vorherCR)
+            ++m_zeile;
+        if (m_satz.weiterBei == 0) {
+            m_satz.weiterBei = m_pos - m_satzAnfang;
+            m_satz.weiterNachCR = c == '\r';
+        }
+    }
+    return zellByte(c);
+}
+
+Tabellenleser::Schritt Tabellenleser::ausserhalb(int c, bool zeilenende)
+{
+    if (c == '"' && m_satz.zustand == Zustand::ZellAnfang) {
+        m_satz.zustand = Zustand::Zitat;
+        m_satz.zitatZeile = m_zeile;
+        m_satz.weiterBei = 0;
+        m_satz.vorherCR = false;
+        return Schritt::Weiter;
+    }
+    if (istTrenner(c)) {
+        zellEnde(true);
+        m_satz.zustand = Zustand::ZellAnfang;
+        return Schritt::Weiter;
+    }
+    if (zeilenende) {
+        zellEnde(false);
+        ++m_zeile;
+        m_crOffen = c == '\r';
+        return Schritt::SatzEnde;
+    }
+    // Also after a closing quote: the rest of the cell is taken as it stands.
+    m_satz.zustand = Zustand::Offen;
+    return zellByte(c);
+}
+
+Tabellenleser::Schritt Tabellenleser::zellByte(int c)
+{
+    m_satz.vorherCR = c == '\r';
+    if (++m_satz.laenge > MaxZelle) {
+        if (m_satz.zustand == Zustand::Zitat && m_satz.weiterBei > 0) {
+            zitatOffen();
+            return Schritt::OffenesZitat;
+        }
+        stoppe(meldung::zelleZuLang(m_datei, m_satz.zeile, spaltenAngabe(m_satz.spalte)));
+        return Schritt::Abbruch;
+    }
+    if (c != ' ' && c != '\t') {
+        m_satz.zelleNichtLeer = true;
+        m_satz.nichtLeer = true;
+    }
+    if (c == 0)
+        setzeProblem(Problem::Nul);
+    else if (m_satz.ziel != nullptr)
+        m_satz.ziel->push_back(static_cast<char>(c));
+    return Schritt::Weiter;
+}
+
+// The header's first ',' or ';' outside quotes makes the separator.
+bool Tabellenleser::istTrenner(int c)
+{
+    if (m_trennerBekannt)
+        return c == m_format.trenner;
+    if (c != ',' && c != ';')
+        return false;
+    m_format.trenner = static_cast<char>(c);
+    m_trennerBekannt = true;
+    return true;
+}
+
+void Tabellenleser::zellEnde(bool weitereZelle)
+{
+    const std::size_t spalte = m_satz.spalte;
+    if (m_kopfGelesen && spalte < m_zuordnung.size() && m_zuordnung[spalte] < 0 && m_satz.zelleNichtLeer)
+        setzeProblem(Problem::OhneName);
+    ++m_satz.spalte;
+    m_satz.laenge = 0;
+    m_satz.zelleNichtLeer = false;
+    if (weitereZelle)
+        m_satz.ziel = zielFuer(m_satz.spalte);
+}
+
+// The quote that opened at zitatZeile is not closed: the record ends there
+// and reading goes on after the line where it opened.
+void Tabellenleser::zitatOffen()
+{
+    m_satz.problem = Problem::OffenesZitat;
+    m_satz.problemZeile = m_satz.zitatZeile;
+    if (m_satz.weiterBei > 0) {
+        m_pos = m_satzAnfang + m_satz.weiterBei;
+        m_zeile = m_satz.zitatZeile + 1;
+        m_crOffen = m_satz.weiterNachCR;
+    }
+}
+
+void Tabellenleser::setzeProblem(Problem problem)
+{
+    if (m_satz.problem == Problem::Keins) {
+        m_satz.problem = problem;
+        m_satz.problemZeile = m_zeile;
+        m_satz.problemSpalte = m_satz.spalte;
+    }
+}
+
+std::string Tabellenleser::satzMeldung() const
+{
+    switch (m_satz.problem) {
+    case Problem::Nul:
+        return meldung::nulZeichen(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
+    case Problem::OhneName:
+        return meldung::wertOhneSpaltenname(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
+    case Problem::OffenesZitat:
+        return meldung::anfuehrungszeichenOffen(m_datei, m_satz.problemZeile);
+    case Problem::Keins:
+        break;
+    }
+    if (m_datensatz == nullptr) {
+        for (std::size_t spalte = 0; spalte < m_kopf.size(); ++spalte)
+            if (!istUtf8(m_kopf[spalte]))
+                return meldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
+        return {};
+    }
+    if (m_satz.zellen > m_zuordnung.size())
+        return meldung::zuVieleZellen(m_datei, m_satz.zeile, m_satz.zellen, m_zuordnung.size());
+    for (std::size_t spalte = 0; spalte < m_zuordnung.size(); ++spalte)
+        if (m_zuordnung[spalte] >= 0 && !istUtf8(*m_datensatz->zellen[static_cast<std::size_t>(m_zuordnung[spalte])]))
+            return meldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
+    return {};
+}
+
+void Tabellenleser::ueberspringeBom()
+{
+    while (m_ende - m_pos < 3 && fuelle()) {
+    }
+    if (m_ende - m_pos >= 3 && std::memcmp(m_puffer.data() + m_pos, "\xEF\xBB\xBF", 3) == 0)
+        m_pos += 3;
+}
+
+bool Tabellenleser::leseKopf()
+{
+    if (m_kopfGelesen || m_gestoppt)
+        return m_kopfGelesen;
+    ueberspringeBom();
+    m_datensatz = nullptr;
+    const Ende ende = leseSatz();
+    if (ende == Ende::Dateiende)
+        stoppe(meldung::leer(m_datei));
+    else if (ende == Ende::Satz)
+        if (std::string problem = satzMeldung(); !problem.empty())
+            stoppe(std::move(problem));
+    if (m_gestoppt)
+        return false;
+    if (m_crOffen) {
+        m_crOffen = false;
+        const int c = naechstesByte();
+        if (c == '\n')
+            m_format.crlf = true;
+        else if (c >= 0)
+            --m_pos;
+    }
+    if (!ordneSpalten())
+        return false;
+    m_trennerBekannt = true;
+    m_kopfGelesen = true;
+    return true;
+}
+
+// The header's cells to the known columns; false when it is refused.
+bool Tabellenleser::ordneSpalten()
+{
+    std::vector<std::pair<std::string, std::size_t>> unbekannt;
+    std::optional<std::string> doppelt;
+    std::vector<std::size_t> spalteImKopf(m_spalten.size(), 0);
+    m_zuordnung.assign(m_kopf.size(), -1);
+    for (std::size_t spalte = 0; spalte < m_kopf.size(); ++spalte) {
+        const std::string_view name = getrimmt(m_kopf[spalte]);
+        if (name.empty())
+            continue;
+        const auto bekannt = std::find_if(m_spalten.begin(), m_spalten.end(),
+                                          [&](const Tabellenspalte& s) { return gleichOhneGrossKlein(s.name, name); });
+        if (bekannt == m_spalten.end()) {
+            unbekannt.emplace_back(std::string(name), spalte + 1);
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(bekannt - m_spalten.begin());
+        if (m_vorhanden[k]) {
+            if (!doppelt)
+                doppelt = meldung::doppelteSpalte(m_datei, m_satz.zeile, spalte + 1, name, spalteImKopf[k]);
+            continue;
+        }
+        m_vorhanden[k] = true;
+        spalteImKopf[k] = spalte + 1;
+        m_zuordnung[spalte] = static_cast<int>(k);
+    }
+    std::vector<std::string> fehlend;
+    for (std::size_t k = 0; k < m_spalten.size(); ++k)
+        if (m_spalten[k].pflicht && !m_vorhanden[k])
+            fehlend.push_back(m_spalten[k].name);
+    m_kopf = {};
+
+    if (!unbekannt.empty())
+        stoppe(meldung::unbekannteSpalten(m_datei, m_satz.zeile, unbekannt));
+    else if (doppelt)
+        stoppe(std::move(*doppelt));
+    else if (!fehlend.empty())
+        stoppe(meldung::fehlendeSpalten(m_datei, m_satz.zeile, fehlend));
+    return !m_gestoppt;
+}
+
+bool Tabellenleser::naechste(Tabellenzeile& zeile)
+{
+    if (!m_kopfGelesen || m_gestoppt)
+        return false;
+    zeile.zellen.resize(m_spalten.size());
+    for (std::size_t k = 0; k < m_spalten.size(); ++k) {
+        if (!m_vorhanden[k])
+            zeile.zellen[k].reset();
+        else if (!zeile.zellen[k])
+            zeile.zellen[k].emplace();
+    }
+    zeile.meldung.clear();
+
+    m_datensatz = &zeile;
+    const Ende ende = leseSatz();
+    if (ende == Ende::Satz) {
+        zeile.zeile = m_satz.zeile;
+        zeile.meldung = satzMeldung();
+    }
+    m_datensatz = nullptr;
+    if (ende != Ende::Satz)
+        return false;
+    if (!zeile.meldung.empty())
+        for (auto& zelle : zeile.zellen)
+            if (zelle)
+                zelle->clear();
+    return true;
+}
+
+// ---- Writing ----------------------------------------------------------------
+
+void Tabellenschreiber::zellAnfang()
+{
+    if (!m_zeilenAnfang)
+        m_ausgabe += m_format.trenner;
+    m_zeilenAnfang = false;
+}
+
+void Tabellenschreiber::text(std::string_view utf8)
+{
+    zellAnfang();
+    const std::size_t erstes = utf8.find_first_not_of(' ');
+    const bool formel = erstes != std::string_view::npos && std::string_view("=+-@\t\r").find(utf8[erstes]) != std::string_view::npos;
+    const char besondere[] = {m_format.trenner, '"', '\r', '\n'};
+    const bool zitat = formel || utf8.find_first_of(std::string_view(besondere, sizeof besondere)) != std::string_view::npos;
+    if (zitat)
+        m_ausgabe += '"';
+    if (formel)
+        m_ausgabe += '\'';
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t anfang = i;
+        const char32_t c = dekodiere(utf8, i);
+        if (c == Ungueltig || c == 0)
+            m_ausgabe += Ersatzzeichen;
+        else if (c == '"')
+            m_ausgabe += "\"\"";
+        else
+            m_ausgabe.append(utf8.substr(anfang, i - anfang));
+    }
+    if (zitat)
+        m_ausgabe += '"';
+}
+
+void Tabellenschreiber::text(std::u16string_view text)
+{
+    this->text(NachUtf8(text));
+}
+
+void Tabellenschreiber::zahl(std::string_view zahl)
+{
+    const auto istZiffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const auto ziffern = [&] {
+        const std::size_t anfang = i;
+        while (i < zahl.size() && istZiffer(zahl[i]))
+            ++i;
+        return i - anfang;
+    };
+    if (i < zahl.size() && zahl[i] == '-')
+        ++i;
+    std::size_t mantisse = ziffern();
+    std::size_t trennerBei = std::string_view::npos;
+    if (i < zahl.size() && (zahl[i] == '.' || zahl[i] == m_format.dezimal())) {
+        trennerBei = i++;
+        mantisse += ziffern();
+    }
+    bool gueltig = mantisse > 0;
+    if (gueltig && i < zahl.size() && (zahl[i] == 'e' || zahl[i] == 'E')) {
+        ++i;
+        if (i < zahl.size() && (zahl[i] == '+' || zahl[i] == '-'))
+            ++i;
+        gueltig = ziffern() > 0;
+    }
+    if (!gueltig || i != zahl.size()) {
+        text(zahl);
+        return;
+    }
+    zellAnfang();
+    const std::size_t anfang = m_ausgabe.size();
+    m_ausgabe.append(zahl);
+    if (trennerBei != std::string_view::npos)
+        m_ausgabe[anfang + trennerBei] = m_format.dezimal();
+}
+
+void Tabellenschreiber::zahl(double wert)
+{
+    if (!std::isfinite(wert)) {
+        zellAnfang();
+        return;
+    }
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char puffer[32];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    zahl(std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)));
+#else
+    // Without floating-point to_chars: the fewest digits that read back the
+    // same, both ways in the classic locale whatever the program's; at least
+    // as many as the integer part has, so 120 stays 120 and not 1.2e+02.
+    const double betrag = std::fabs(wert);
+    const int ganzeStellen = betrag >= 1 ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
+    std::string text;
+    for (int stellen = std::clamp(ganzeStellen, 1, 17); stellen <= 17; ++stellen) {
+        std::ostringstream aus;
+        aus.imbue(std::locale::classic());
+        aus << std::setprecision(stellen) << wert;
+        text = aus.str();
+        std::istringstream ein(text);
+        ein.imbue(std::locale::classic());
+        double gelesen = 0;
+        if (ein >> gelesen && gelesen == wert)
+            break;
+    }
+    zahl(std::string_view(text));
+#endif
+}
+
+void Tabellenschreiber::zeilenende()
+{
+    m_ausgabe += m_format.crlf ? "\r\n" : "\n";
+    m_zeilenAnfang = true;
+}
+
+std::u16string NachUtf16(std::string_view utf8)
+{
+    std::u16string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = dekodiere(utf8, i);
+        if (c == Ungueltig)
+            c = 0xFFFD;
+        if (c >= 0x10000) {
+            text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            text += static_cast<char16_t>(c);
+        }
+    }
+    return text;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The details window as a person sees it on a real X server under a window
+// manager: every row whole at its font's height, label and value on one
+// baseline, numbers in the regional settings' separators from the first
+// showing on, the window fitted to its rows and whole on the screen, also
+// after warnings come and go. Run once under the C and once under the
+// German regional settings.
+
+#include "Felder.h"
+#include "FeldrechnungFenster.h"
+#include "Fenster1.h"
+#include "Fenster2.h"
+#include "Programm.h"
+#include "WindowTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+using namespace tarvel;
+
+namespace {
+
+FeldrechnungFenster& opened(CoilWindow& fenster)
+{
+    QTest::keyClick(&fenster, Qt::Key_F2);
+    auto* f = fenster.findChild<FeldrechnungFenster*>();
+    if (!f)
+        qFatal("no details window");
+    return *f;
+}
+
+// The window manager's frame is known once the window is managed.
+bool framed(const QWidget& w)
+{
+    return w.frameGeometry() != w.geometry();
+}
+
+int baseline(const QLabel& label)
+{
+    const QFontMetrics fm = label.fontMetrics();
+    return label.mapTo(label.window(), QPoint(0, 0)).y() + (label.height() - fm.height()) / 2 + fm.ascent();
+}
+
+QString whyNotWhole(const FeldrechnungFenster& f)
+{
+    QStringList fehler;
+    for (qsizetype i = 0; i < f.Zahlen.size(); ++i) {
+        const QLabel& bezeichnung = *f.Bezeichnungen[i];
+        const QLabel& zahl = *f.Zahlen[i];
+        for (const QLabel* label : {&bezeichnung, &zahl})
+            if (label->height() < label->fontMetrics().height())
+                fehler << QStringLiteral("'%1' is %2 px high, its font %3 px")
+                              .arg(label->text())
+                              .arg(label->height())
+                              .arg(label->fontMetrics().height());
+        if (baseline(bezeichnung) != baseline(zahl))
+            fehler << QStringLiteral("'%1' and '%2' on baselines %3 and %4")
+                          .arg(bezeichnung.text(), zahl.text())
+                          .arg(baseline(bezeichnung))
+                          .arg(baseline(zahl));
+    }
+    // Every line of the wrapped texts too: a label at least as high as its
+    // text needs at its width.
+    for (const QLabel* label : {f.Hinweise, f.Warnungen, f.Geometrie})
+        if (label->isVisible() && label->height() < label->heightForWidth(label->width()))
+            fehler << QStringLiteral("'%1' cut: %2 of %3 px").arg(label->text()).arg(label->height()).arg(
+                          label->heightForWidth(label->width()));
+    if (f.size() != f.sizeHint())
+        fehler << QStringLiteral("window %1 x %2, its rows want %3 x %4")
+                      .arg(f.width())
+                      .arg(f.height())
+                      .arg(f.sizeHint().width())
+                      .arg(f.sizeHint().height());
+    const QRect frei = f.screen()->availableGeometry();
+    if (!frei.contains(f.frameGeometry()))
+        fehler << QStringLiteral("frame %1,%2 %3 x %4 not whole on the free area %5 x %6")
+                      .arg(f.frameGeometry().x())
+                      .arg(f.frameGeometry().y())
+                      .arg(f.frameGeometry().width())
+                      .arg(f.frameGeometry().height())
+                      .arg(frei.width())
+                      .arg(frei.height());
+    return fehler.join(u'\n');
+}
+
+QString wert(const FeldrechnungFenster& f, const QString& bezeichnung)
+{
+    for (qsizetype i = 0; i < f.Bezeichnungen.size(); ++i)
+        if (f.Bezeichnungen[i]->text() == bezeichnung)
+            return f.Zahlen[i]->text();
+    return {};
+}
+
+}  // namespace
+
+class FeldrechnungGeometrieTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "needs a real X server");
+        setUpApplication();
+    }
+    void cleanup() { verifyNoWindowLeftOpen(); }
+
+    void rowsAreWholeOnTheFirstShowingAndAfterWarnings()
+    {
+        const bool deutsch = QLocale::system().decimalPoint() == QStringLiteral(",");
+        Programm programm;
+        fillExample(*Rechteck, "5");
+        Rechteck->Zuleitung->setText(QStringLiteral("100"));
+        // Straight after the opening, before any button.
+        FeldrechnungFenster& f = opened(*Rechteck);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_VERIFY(framed(f));
+        QTRY_COMPARE(whyNotWhole(f), QString());
+        QCOMPARE(wert(f, QStringLiteral("Exakte Induktivität")),
+                 deutsch ? QStringLiteral("169,78 µH") : QStringLiteral("169.78 µH"));
+        QCOMPARE(wert(f, QStringLiteral("Widerstand mit Zuleitung (Ω)")),
+                 deutsch ? QStringLiteral("8,214") : QStringLiteral("8.214"));
+        QVERIFY(f.Warnungen->isHidden());
+        const int ohneWarnung = f.height();
+
+        // Warnings appear: the window grows with them.
+        typeInto(*Rechteck->Zuleitung, QStringLiteral("200"));
+        QTRY_VERIFY(f.Warnungen->isVisible());
+        QTRY_COMPARE(whyNotWhole(f), QString());
+        QVERIFY(f.height() > ohneWarnung);
+
+        // And go: it shrinks back.
+        typeInto(*Rechteck->Zuleitung, QStringLiteral("100"));
+        QTRY_VERIFY(f.Warnungen->isHidden());
+        QTRY_COMPARE(whyNotWhole(f), QString());
+        QCOMPARE(f.height(), ohneWarnung);
+    }
+
+    void aWindowGrowingBelowTheScreenComesBackWhole()
+    {
+        Programm programm;
+        fillExample(*Rund, "3");
+        FeldrechnungFenster& f = opened(*Rund);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_VERIFY(framed(f));
+        const QRect frei = f.screen()->availableGeometry();
+        f.move(f.x(), frei.bottom() - f.frameGeometry().height() + 5);
+        QTRY_VERIFY(!frei.contains(f.frameGeometry()));
+        // A field that does not read shows its message instead of the rows.
+        typeInto(*Rund->SP_D, QStringLiteral("-"));
+        QTRY_VERIFY(f.Meldung->isVisible());
+        QTRY_COMPARE(whyNotWhole(f), QString());
+        typeInto(*Rund->SP_D, QStringLiteral("1000"));
+        QTRY_VERIFY(f.Werte->isVisible());
+        QTRY_COMPARE(whyNotWhole(f), QString());
+    }
+};
+
+QTEST_MAIN(FeldrechnungGeometrieTest)
+#include "FeldrechnungGeometrieTest.moc"
