@@ -289,9 +289,12 @@
 
   // --- Warnings ----------------------------------------------------------
 
+  // Each warning's value and the label that blinks with it; the display's
+  // "L=" blinks without turning red, the total's "Ω" turns red too.
   const warnungen = {
-    Induktivitaet: {wert: () => $('Ergebnis'), partner: () => $('L_Text'), timer: 0},
-    Widerstand: {wert: () => $('R_Total'), partner: () => aktiv && aktiv.felder.get('R_Total').einheit, timer: 0},
+    Induktivitaet: {wert: () => $('Ergebnis'), partner: () => $('L_Text'), partnerRot: false, timer: 0},
+    Widerstand: {wert: () => $('R_Total'), partner: () => aktiv && aktiv.felder.get('R_Total').einheit, partnerRot: true,
+      timer: 0},
   };
   const wenigerBewegung = matchMedia('(prefers-reduced-motion: reduce)');
 
@@ -311,8 +314,9 @@
     const wert = w.wert();
     if (!wert)
       return;
-    for (const e of teile(w))
-      e.dataset.warnung = '1';
+    wert.dataset.warnung = '1';
+    if (w.partnerRot && w.partner())
+      w.partner().dataset.warnung = '1';
     wert.setAttribute('aria-description', aktiv.angabe.warnungen[name]);
     if (!w.timer)
       phase(w, true);

@@ -147,7 +147,7 @@ std::vector<Fall> feste()
     const auto R = Schleifenform::Rechteck;
     const auto K = Schleifenform::Rund;
     return {
-        // The README's and the issues' examples.
+        // The README's examples and those of the windows' tests.
         {R, u"1000", u"2000", u"0.798", u"2", u"5", u"100", u"0.5"},
         {K, u"1000", u"", u"0.798", u"2", u"7", u"0", u"0.5"},
         {R, u"1000", u"1000", u"0.798", u"2", u"1", u"0", u"1.5"},
