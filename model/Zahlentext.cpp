@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
+#include <version>
 
 namespace tarvel {
 
@@ -126,12 +129,34 @@ std::optional<long long> liesExponent(Lesestand& stand)
     return negativ ? -exponent : exponent;
 }
 
+#if defined(__cpp_lib_to_chars)
+std::from_chars_result doubleAusText(const std::string& ascii, double& wert)
+{
+    return std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
+}
+#else
+// A library without floating-point from_chars (emscripten's libc++): strtod,
+// correctly rounded, in the C locale, the only one there. The copied text
+// holds only digits, a point, a minus and an exponent, so strtod reads the
+// same syntax; the range is judged as from_chars judges it.
+std::from_chars_result doubleAusText(const std::string& ascii, double& wert)
+{
+    char* ende = nullptr;
+    const double gelesen = std::strtod(ascii.c_str(), &ende);
+    const bool ziffernNichtNull = ascii.find_first_of("123456789") < ascii.find('e');
+    if (std::isinf(gelesen) || (gelesen == 0 && ziffernNichtNull))
+        return {ende, std::errc::result_out_of_range};
+    wert = gelesen;
+    return {ende, std::errc()};
+}
+#endif
+
 // The copied number as a double; empty when it does not fit. An underflow
 // passes silently as a zero of the number's sign.
 std::optional<double> alsDouble(const std::string& ascii, bool negativ, Mantisse mantisse, long long exponent)
 {
     double wert = 0;
-    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
+    const auto [ptr, ec] = doubleAusText(ascii, wert);
     if (ec == std::errc::result_out_of_range && mantisse.nichtNull && mantisse.ordnung + exponent <= 0)
         return negativ ? -0.0 : 0.0;
     if (ec != std::errc() || ptr != ascii.data() + ascii.size())
@@ -197,6 +222,41 @@ std::int32_t LeseGanzzahlOderNull(std::u16string_view text)
     return LeseGanzzahl(text);
 }
 
+bool ErlaubteEingabe(std::u16string_view alt, std::u16string_view neu, char16_t dezimal)
+{
+    // The edit is found as the one segment between the common start and the
+    // common end: removed from `alt`, inserted into `neu`.
+    const std::size_t kuerzer = std::min(alt.size(), neu.size());
+    std::size_t anfang = 0;
+    while (anfang < kuerzer && alt[anfang] == neu[anfang])
+        ++anfang;
+    std::size_t ende = 0;
+    while (ende < kuerzer - anfang && alt[alt.size() - 1 - ende] == neu[neu.size() - 1 - ende])
+        ++ende;
+
+    const std::u16string_view eingefuegt = neu.substr(anfang, neu.size() - anfang - ende);
+    std::u16string text(alt.substr(0, anfang));
+    text += alt.substr(alt.size() - ende);
+    std::size_t pos = anfang;
+    for (const char16_t c : eingefuegt) {
+        const bool vorMinus = text.find(u'-', pos) != std::u16string::npos;
+        if (isDigit(c)) {
+            if (vorMinus)
+                return false;
+        } else if (c == u'-') {
+            if (pos != 0 || text.find(u'-') != std::u16string::npos)
+                return false;
+        } else if (c == dezimal) {
+            if (vorMinus || text.find(dezimal) != std::u16string::npos)
+                return false;
+        } else {
+            return false;
+        }
+        text.insert(pos++, 1, c);
+    }
+    return true;
+}
+
 namespace {
 
 constexpr int ExpansionDigits = 18;
@@ -235,12 +295,25 @@ void roundAt(std::string& ziffern, int& e, std::size_t stellen)
 }
 
 // The exact decimal expansion of a nonzero finite double has at most 767
-// significant digits; it is cut to 18 significant digits, half up.
+// significant digits: "d.ddd…e±x".
+std::string_view exakteDezimalentwicklung(double betrag, char (&puffer)[800])
+{
+#if defined(__cpp_lib_to_chars)
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 766);
+    return {puffer, static_cast<std::size_t>(r.ptr - puffer)};
+#else
+    // emscripten's libc++ has no floating-point to_chars; its C library
+    // (musl) prints every digit of the exact expansion.
+    const int laenge = std::snprintf(puffer, sizeof puffer, "%.766e", betrag);
+    return {puffer, static_cast<std::size_t>(laenge)};
+#endif
+}
+
+// The expansion cut to 18 significant digits, half up.
 Rounded expansion(double betrag)
 {
     char puffer[800];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 766);
-    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
+    const std::string_view text = exakteDezimalentwicklung(betrag, puffer);
     const std::size_t ePos = text.find('e');
 
     Rounded ergebnis;

@@ -24,6 +24,11 @@ double LeseZahlOderNull(std::u16string_view text, Separatoren separatoren);  // 
 std::int32_t LeseGanzzahl(std::u16string_view text);
 std::int32_t LeseGanzzahlOderNull(std::u16string_view text);  // empty text: 0
 
+// The typing rules of a float field: whether typing or pasting turned `alt`
+// into `neu` with digits, one leading minus and one decimal separator. A
+// deletion is always allowed.
+bool ErlaubteEingabe(std::u16string_view alt, std::u16string_view neu, char16_t dezimal);
+
 // Output formats, from the value's 18-significant-digit decimal expansion.
 // An infinity or NaN fails as the overflow or invalid operation behind it.
 std::u16string FormatInduktivitaet(double wert, Separatoren separatoren);  // 4 digits, 1 decimal, "uH"
