@@ -9,14 +9,6 @@
 #include <utility>
 #include <version>
 
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-#include <charconv>
-#else
-#include <iomanip>
-#include <locale>
-#include <sstream>
-#endif
-
 namespace tarvel {
 
 namespace {
@@ -712,30 +704,7 @@ void Tabellenschreiber::zahl(double wert)
         zellAnfang();
         return;
     }
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    char puffer[32];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    zahl(std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)));
-#else
-    // Without floating-point to_chars: the fewest digits that read back the
-    // same, both ways in the classic locale whatever the program's; at least
-    // as many as the integer part has, so 120 stays 120 and not 1.2e+02.
-    const double betrag = std::fabs(wert);
-    const int ganzeStellen = betrag >= 1 ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
-    std::string text;
-    for (int stellen = std::clamp(ganzeStellen, 1, 17); stellen <= 17; ++stellen) {
-        std::ostringstream aus;
-        aus.imbue(std::locale::classic());
-        aus << std::setprecision(stellen) << wert;
-        text = aus.str();
-        std::istringstream ein(text);
-        ein.imbue(std::locale::classic());
-        double gelesen = 0;
-        if (ein >> gelesen && gelesen == wert)
-            break;
-    }
-    zahl(std::string_view(text));
-#endif
+    zahl(std::string_view(KuerzesteZahl(wert)));
 }
 
 void Tabellenschreiber::zeilenende()

@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <version>
 
@@ -444,6 +447,42 @@ std::u16string FormatGanzzahl(std::int32_t wert, Separatoren /*keine*/)
     char puffer[16];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
     return {puffer, r.ptr};
+}
+
+std::string KuerzesteZahl(double wert)
+{
+#if defined(__cpp_lib_to_chars)
+    char puffer[32];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return {puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)};
+#else
+    // Without floating-point to_chars: the fewest digits that read back the
+    // same, both ways in the classic locale whatever the program's; at least
+    // as many as the integer part has, so 120 stays 120 and not 1.2e+02.
+    const double betrag = std::fabs(wert);
+    const int ganzeStellen = betrag >= 1 ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
+    std::string text;
+    for (int stellen = std::clamp(ganzeStellen, 1, 17); stellen <= 17; ++stellen) {
+        std::ostringstream aus;
+        aus.imbue(std::locale::classic());
+        aus << std::setprecision(stellen) << wert;
+        text = aus.str();
+        std::istringstream ein(text);
+        ein.imbue(std::locale::classic());
+        double gelesen = 0;
+        if (ein >> gelesen && gelesen == wert)
+            break;
+    }
+    return text;
+#endif
+}
+
+std::u16string FormatKurz(double wert, Separatoren separatoren)
+{
+    std::u16string text;
+    for (const char c : KuerzesteZahl(wert))
+        text += c == '.' ? separatoren.dezimal : static_cast<char16_t>(c);
+    return text;
 }
 
 } // namespace tarvel

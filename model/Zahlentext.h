@@ -35,6 +35,14 @@ std::u16string FormatInduktivitaet(double wert, Separatoren separatoren);  // 4 
 std::u16string FormatFestDrei(double wert, Separatoren separatoren);       // 6 digits, 3 decimals
 std::u16string FormatFestZwei(double wert, Separatoren separatoren);       // 6 digits, 2 decimals
 std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren);  // as FestDrei, grouped
+// The fewest digits that read back as the same double, with '.' as the
+// decimal point: for files and scripts. A value that is not finite gives
+// "inf" or "nan".
+std::string KuerzesteZahl(double wert);
+// The same with the decimal separator passed in: a value a person typed,
+// shown as typed.
+std::u16string FormatKurz(double wert, Separatoren separatoren);
+
 // Takes the separators like the other formats, to keep it apart from the Qt
 // overload, and uses none: an integer is written without separators.
 std::u16string FormatGanzzahl(std::int32_t wert, Separatoren separatoren);
