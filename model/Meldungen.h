@@ -53,4 +53,15 @@ inline constexpr std::u16string_view WarnungAnteil =
     u"Die Schleife hat weniger als zwei Drittel der Induktivität am Detektor "
     u"(Schleife zu Zuleitung unter 2 : 1): der Detektor wird unempfindlich.";
 
+// The detector channel: what it cannot be made of, and its warnings.
+inline constexpr std::u16string_view KanalNurRechteck = u"Der Detektorkanal rechnet nur mit rechteckigen Schleifen.";
+inline constexpr std::u16string_view WarnungEmpfindlichkeit =
+    u"Eine Schleife hat am Detektor weniger als ein Drittel ihrer Empfindlichkeit: "
+    u"ein Fahrzeug über ihr wird unsicher erkannt.";
+inline constexpr std::u16string_view WarnungAbstimmbereich =
+    u"Die Induktivität am Detektor liegt außerhalb 50 … 1000 µH, eines üblichen Abstimmbereichs von Detektoren: "
+    u"den Bereich des eingesetzten Detektors prüfen.";
+inline constexpr std::u16string_view WarnungKanalWiderstand =
+    u"Der Widerstand von Schleifen und Zuleitung liegt über 10 Ω.";
+
 } // namespace tarvel::meldung
