@@ -2,6 +2,7 @@
 #include "FeldrechnungFenster.h"
 
 #include "Blattdialog.h"
+#include "DetektorkanalFenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
@@ -144,6 +145,15 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     auto* zeilen = new QFormLayout(Werte);
     zeilen->setContentsMargins(0, 0, 0, 0);
     auto* knoepfe = new QHBoxLayout;
+    // The channel is computed for rectangular loops only: a round window has no such button.
+    if (spulenfenster.modell().form() == Schleifenform::Rechteck) {
+        MehrereSchleifen = new QPushButton(QStringLiteral("&Mehrere Schleifen…"), this);
+        MehrereSchleifen->setObjectName(QStringLiteral("MehrereSchleifen"));
+        MehrereSchleifen->setAccessibleDescription(QStringLiteral("Diese Schleife mehrfach an einem Detektorkanal"));
+        knoepfe->addWidget(MehrereSchleifen);
+        connect(MehrereSchleifen, &QPushButton::clicked, this,
+                [this] { guarded([this] { oeffneDetektorkanal(m_spulenfenster); }); });
+    }
     knoepfe->addStretch();
     knoepfe->addWidget(AlsPdf);
     auto* layout = new QVBoxLayout(this);
@@ -154,6 +164,8 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Werte->setMinimumWidth(440);
     keepWhollyOnScreen(*this);
+    if (MehrereSchleifen)
+        setTabOrder(MehrereSchleifen, AlsPdf);
 
     connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
     for (QLineEdit* eingabe : spulenfenster.eingabefelder())

@@ -41,6 +41,7 @@ public:
     QLabel* Warnungen;
     QLabel* Geometrie;
     QPushButton* AlsPdf;
+    QPushButton* MehrereSchleifen = nullptr;  // the detector channel; only for a rectangular loop
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tarvel {
 
@@ -53,6 +54,11 @@ struct Raster {
 constexpr Raster R;
 
 const QColor Hellgrau{200, 200, 200};
+
+QString ganzzahl(std::int32_t wert)
+{
+    return qt(FormatGanzzahl(wert, {}));
+}
 
 // Draws in mm on a painter whose device counts Aufloesung dots per inch.
 class Zeichner {
@@ -113,6 +119,42 @@ public:
         m_p.drawEllipse(px(mitte), px(radius), px(radius));
     }
 
+    // Three quarters of a circle from its top, ending in an arrowhead: the
+    // sense a loop is wound in.
+    void drehpfeil(QPointF mitte, double radius, bool uhrzeigersinn)
+    {
+        if (!m_zeichnen)
+            return;
+        const double spanne = uhrzeigersinn ? -270 : 270;  // degrees, counter-clockwise positive
+        m_p.setPen(QPen(clBlack, px(R.masslinie * 1.5), Qt::SolidLine, Qt::FlatCap));
+        m_p.setBrush(Qt::NoBrush);
+        const QRectF kreis(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
+        m_p.drawArc(px(kreis), 90 * 16, static_cast<int>(spanne * 16));
+        const double ende = (90 + spanne) * std::numbers::pi / 180;
+        const QPointF spitze(mitte.x() + radius * std::cos(ende), mitte.y() - radius * std::sin(ende));
+        // The direction of travel at the end, the page's y pointing down.
+        const QPointF richtung = uhrzeigersinn ? QPointF(std::sin(ende), std::cos(ende))
+                                               : QPointF(-std::sin(ende), -std::cos(ende));
+        const QPointF quer(-richtung.y(), richtung.x());
+        const double laenge = std::min(1.6, radius * 0.8);
+        const QPointF basis = spitze - richtung * laenge * 0.5;
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(clBlack);
+        m_p.drawPolygon(QPolygonF{px(spitze + richtung * laenge * 0.5), px(basis + quer * laenge * 0.45),
+                                  px(basis - quer * laenge * 0.45)});
+        m_p.setBrush(Qt::NoBrush);
+    }
+
+    void punkt(QPointF mitte, double radius)
+    {
+        if (!m_zeichnen)
+            return;
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(clBlack);
+        m_p.drawEllipse(px(mitte), px(radius), px(radius));
+        m_p.setBrush(Qt::NoBrush);
+    }
+
     // A dimension line with an arrowhead at each end.
     void masslinie(QPointF a, QPointF b)
     {
@@ -138,12 +180,16 @@ private:
     QColor m_farbe = clBlack;  // of the text
 };
 
+QString titel(const Schleifenblatt& blatt)
+{
+    return blatt.kanal ? QStringLiteral("Tarvel – Schleifenblatt: Detektorkanal") : QStringLiteral("Tarvel – Schleifenblatt");
+}
+
 // Title, time and site; returns where the next part starts.
 double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
 {
     z.schrift(R.titel, true);
-    const double titelHoehe = z.text({0, 0, R.breite, 12}, Qt::AlignLeft | Qt::AlignTop,
-                                     QStringLiteral("Tarvel – Schleifenblatt"));
+    const double titelHoehe = z.text({0, 0, R.breite, 12}, Qt::AlignLeft | Qt::AlignTop, titel(blatt));
     z.schrift(R.text);
     z.text({0, 0, R.breite, titelHoehe}, Qt::AlignRight | Qt::AlignBottom,
            blatt.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
@@ -238,6 +284,129 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, do
         z.text({schleife.right() + 3, schleife.top(), 40, 10}, Qt::AlignLeft | Qt::AlignTop, windungen);
 
     const double unten = oben + zeichnungHoehe;
+    z.linie({0, unten}, {R.breite, unten}, R.trennlinie, clGray);
+    return unten + 4;
+}
+
+// The channel's row of loops to scale along the lane, left to right, with
+// S1 to the left, S2 and the gap above, each loop's number and winding
+// sense inside, the connection under the row and the lead to the right;
+// only as high as the row needs, at most zeichnungHoehe.
+double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, double zeichnungHoehe)
+{
+    const Kanalblatt& kanal = *blatt.kanal;
+    const std::int32_t N = kanal.schleifen;
+    const bool wechselnd = kanal.wicklung == Wicklung::Wechselnd;
+    z.schrift(R.text);
+    const QString s1Text = QStringLiteral("S1 = ") + blatt.s1 + QStringLiteral(" mm");
+    const QString s2Text = QStringLiteral("S2 = ") + blatt.s2 + QStringLiteral(" mm");
+    const QString lueckeText = QStringLiteral("Lücke ") + kanal.luecke + QStringLiteral(" mm");
+    const double zeile = 6;                                  // a dimension's label
+    const double massRaum = R.masslinienAbstand + zeile + 2; // one dimension line and its label
+    const double ebenen = N > 1 ? 2 : 1;                     // S2, and the gap above it
+    const double anschlussRaum = 9;                          // the connection under the row
+    const double unterschrift = 7;
+    const double zuleitung = 12;                             // the lead's lines
+    const double links = z.textBreite(s1Text) + 3 + R.masslinienAbstand;
+    const double rechts = R.breite - R.zuleitungTextBreite - 2 - zuleitung - 4;
+
+    const double laenge = N * blatt.s2_mm + (N - 1) * kanal.luecke_mm;
+    const double hoeheFrei = zeichnungHoehe - ebenen * massRaum - anschlussRaum - unterschrift - 4;
+    const double massstab = std::min((rechts - links) / laenge, std::max(hoeheFrei, 1.0) / blatt.s1_mm);
+    const double breite = blatt.s2_mm * massstab;  // of one loop on the page
+    const double luecke = kanal.luecke_mm * massstab;
+    const double hoehe = blatt.s1_mm * massstab;
+    const double zeileOben = oben + ebenen * massRaum;
+    const double reiheLinks = links + (rechts - links - laenge * massstab) / 2;
+    auto schleife = [&](std::int32_t j) { return QRectF(reiheLinks + j * (breite + luecke), zeileOben, breite, hoehe); };
+    const QRectF erste = schleife(0);
+    const QRectF letzte = schleife(N - 1);
+    const double ueber = R.hilfslinieUeber;
+
+    // S1 to the left of the first loop.
+    const double massX = erste.left() - R.masslinienAbstand;
+    for (const double y : {erste.top(), erste.bottom()})
+        z.linie({erste.left() - 1, y}, {massX - ueber, y}, R.masslinie);
+    z.masslinie({massX, erste.top()}, {massX, erste.bottom()});
+    z.text({0, erste.center().y() - 5, massX - ueber - 1, 10}, Qt::AlignRight | Qt::AlignVCenter, s1Text);
+
+    // S2 over the first loop; the gap over the first gap, a level higher.
+    auto bemasse = [&](double von, double bis, double ebene, const QString& text) {
+        const double y = zeileOben - R.masslinienAbstand - ebene * massRaum;
+        for (const double x : {von, bis})
+            z.linie({x, zeileOben - 1}, {x, y - ueber}, R.masslinie);
+        // Too narrow for two arrowheads: the extension lines and the label say it.
+        if (bis - von >= 6)
+            z.masslinie({von, y}, {bis, y});
+        else
+            z.linie({von, y}, {bis, y}, R.masslinie);
+        z.text({(von + bis) / 2 - 40, y - ueber - zeile - 0.5, 80, zeile}, Qt::AlignHCenter | Qt::AlignBottom, text);
+    };
+    bemasse(erste.left(), erste.right(), 0, s2Text);
+    if (N > 1)
+        bemasse(erste.right(), schleife(1).left(), 1, lueckeText);
+
+    // The loops, each with its number and the sense it is wound in.
+    for (std::int32_t j = 0; j < N; ++j) {
+        const QRectF r = schleife(j);
+        z.rechteck(r, R.draht);
+        const double radius = std::min({r.width(), r.height()} ) * 0.3;
+        z.schrift(R.text, true);
+        const QString nummer = ganzzahl(j + 1);
+        if (radius >= 2.5) {
+            z.drehpfeil(r.center(), std::min(radius, 5.0), !(wechselnd && j % 2 == 1));
+            z.text({r.center().x() - 5, r.center().y() - 5, 10, 10}, Qt::AlignCenter, nummer);
+        } else {
+            z.text({r.center().x() - 5, r.top() - 5.5, 10, 5}, Qt::AlignHCenter | Qt::AlignBottom, nummer);
+        }
+    }
+
+    // The connection: the pair of lines to the lead at its two heights.
+    const double anschluss = std::min(2.0, breite / 4);  // the wire ends from a loop's corners
+    const double oberes = letzte.bottom() + 5.1;
+    const double unteres = letzte.bottom() + 6.9;
+    const double ende = letzte.right() + 4;
+    if (kanal.schaltung == Schaltung::Reihe) {
+        // Each loop's end to the next one's start under the gap; the first
+        // start and the last end to the lead.
+        for (std::int32_t j = 0; j + 1 < N; ++j) {
+            const double von = schleife(j).right() - anschluss;
+            const double bis = schleife(j + 1).left() + anschluss;
+            const double y = letzte.bottom() + 2.5;
+            z.linie({von, letzte.bottom()}, {von, y}, R.masslinie * 2);
+            z.linie({von, y}, {bis, y}, R.masslinie * 2);
+            z.linie({bis, y}, {bis, letzte.bottom()}, R.masslinie * 2);
+        }
+        const double start = erste.left() + anschluss;
+        const double schluss = letzte.right() - anschluss;
+        z.linie({start, erste.bottom()}, {start, unteres}, R.masslinie * 2);
+        z.linie({start, unteres}, {ende, unteres}, R.masslinie * 2);
+        z.linie({schluss, letzte.bottom()}, {schluss, oberes}, R.masslinie * 2);
+        z.linie({schluss, oberes}, {ende, oberes}, R.masslinie * 2);
+    } else {
+        // Every loop on the pair of lines.
+        const double paar = std::min(0.9, breite / 8);
+        z.linie({erste.center().x() - paar, oberes}, {ende, oberes}, R.masslinie * 2);
+        z.linie({erste.center().x() - paar, unteres}, {ende, unteres}, R.masslinie * 2);
+        for (std::int32_t j = 0; j < N; ++j) {
+            const double x = schleife(j).center().x();
+            z.linie({x - paar, letzte.bottom()}, {x - paar, unteres}, R.masslinie * 2);
+            z.linie({x + paar, letzte.bottom()}, {x + paar, oberes}, R.masslinie * 2);
+            z.punkt({x - paar, unteres}, 0.45);
+            z.punkt({x + paar, oberes}, 0.45);
+        }
+    }
+    zeichneZuleitung(z, blatt, ende, (oberes + unteres) / 2, ende + zuleitung);
+
+    // The connection in words.
+    const QString anzahl = N == 1 ? QStringLiteral("1 Schleife") : ganzzahl(N) + QStringLiteral(" Schleifen");
+    const QString schaltung = N == 1 ? QString() : u' ' + qt(name(kanal.schaltung));
+    z.schrift(R.text);
+    const double unterschriftOben = unteres + 3;
+    z.text({0, unterschriftOben, R.breite, unterschrift}, Qt::AlignLeft | Qt::AlignTop,
+           anzahl + schaltung + QStringLiteral(" entlang der Fahrspur; Wicklung: ") + qt(name(kanal.wicklung)));
+
+    const double unten = unterschriftOben + unterschrift;
     z.linie({0, unten}, {R.breite, unten}, R.trennlinie, clGray);
     return unten + 4;
 }
@@ -418,7 +587,7 @@ double zeichneFuss(Zeichner& z, const Schleifenblatt& blatt)
 double zeichneInhalt(Zeichner& z, const Schleifenblatt& blatt, double zeichnungHoehe)
 {
     double y = zeichneKopf(z, blatt);
-    y = zeichneSchleife(z, blatt, y, zeichnungHoehe);
+    y = blatt.kanal ? zeichneKanal(z, blatt, y, zeichnungHoehe) : zeichneSchleife(z, blatt, y, zeichnungHoehe);
     const double links = zeichneTabelle(z, QStringLiteral("Eingaben"), blatt.eingaben, 0, y, R.eingabenBreite);
     const double x = R.eingabenBreite + R.spaltenAbstand;
     const double rechts = zeichneTabelle(z, QStringLiteral("Ergebnisse"), blatt.ergebnisse, x, y, R.breite - x);
@@ -501,7 +670,10 @@ QString ortsteil(const QString& einbauort)
 QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
 {
     const bool rund = blatt.form == Schleifenblatt::Form::Rund;
-    if (rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm)))
+    const bool kanalZeichenbar = !blatt.kanal || (!rund && zeichenbar(blatt.kanal->luecke_mm) &&
+                                                  blatt.kanal->schleifen >= 1 &&
+                                                  blatt.kanal->schleifen <= HoechsteSchleifenzahl);
+    if ((rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm))) || !kanalZeichenbar)
         throw Fehler(FehlerArt::KeinSchleifenblatt,
                      "Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
 
@@ -513,7 +685,7 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
         pdf.setResolution(Aufloesung);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(Rand, Rand, Rand, Rand), QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Tarvel – Schleifenblatt"));
+        pdf.setTitle(titel(blatt));
         pdf.setCreator(QStringLiteral("Tarvel ") + blatt.version);
         QPainter painter;
         if (!painter.begin(&pdf))
@@ -534,17 +706,25 @@ void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
         throw nichtGeschrieben(pfad, QString::fromStdString(*grund));
 }
 
-Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt)
-{
-    if (!ergebnis.vollstaendig())
-        throw Fehler(FehlerArt::KeinSchleifenblatt, NachUtf8(u"Kein Schleifenblatt: " + ergebnis.grund()));
+namespace {
 
-    auto zeilen = [](const std::vector<Zeile>& liste) {
-        QList<Schleifenblatt::Zeile> qtZeilen;
-        for (const Zeile& zeile : liste)
-            qtZeilen.append({qt(zeile.bezeichnung), qt(zeile.wert)});
-        return qtZeilen;
-    };
+Fehler keinBlatt(const std::u16string& grund)
+{
+    return {FehlerArt::KeinSchleifenblatt, NachUtf8(u"Kein Schleifenblatt: " + grund)};
+}
+
+QList<Schleifenblatt::Zeile> blattZeilen(const std::vector<Zeile>& liste)
+{
+    QList<Schleifenblatt::Zeile> qtZeilen;
+    for (const Zeile& zeile : liste)
+        qtZeilen.append({qt(zeile.bezeichnung), qt(zeile.wert)});
+    return qtZeilen;
+}
+
+// The loop's part of either sheet.
+Schleifenblatt blattDerSchleife(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt)
+{
+    const auto zeilen = blattZeilen;
     Schleifenblatt blatt;
     blatt.form = ergebnis.form == Schleifenform::Rechteck ? Schleifenblatt::Form::Rechteck : Schleifenblatt::Form::Rund;
     blatt.s1_mm = ergebnis.masse.S1;
@@ -568,13 +748,46 @@ Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDate
     return blatt;
 }
 
+} // namespace
+
+Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt)
+{
+    if (!ergebnis.vollstaendig())
+        throw keinBlatt(ergebnis.grund());
+    return blattDerSchleife(ergebnis, zeitpunkt);
+}
+
+Schleifenblatt schleifenblattFuer(const Schleifenergebnis& schleife, const Kanalergebnis& kanal,
+                                  const QDateTime& zeitpunkt)
+{
+    if (!kanal.vollstaendig())
+        throw keinBlatt(kanal.grund);
+    Schleifenblatt blatt = blattDerSchleife(schleife, zeitpunkt);
+    blatt.eingaben += blattZeilen(kanal.eingaben);
+    blatt.ergebnisse = blattZeilen(kanal.zeilen);
+    blatt.warnungen.clear();
+    for (const auto& warnung : kanal.warnungen)
+        blatt.warnungen << qt(warnung);
+    blatt.geometrie = qt(kanal.schleife) + u' ' + qt(kanal.erlaeuterung);
+    blatt.detektor_uH = kanal.werte->detektor_uH;
+    blatt.widerstandGesamt_ohm = kanal.widerstand_ohm;
+    blatt.kanal = Kanalblatt{.schleifen = kanal.schleifen,
+                             .luecke_mm = kanal.luecke_mm,
+                             .luecke = qt(kanal.lueckeText),
+                             .schaltung = kanal.schaltung,
+                             .wicklung = kanal.wicklung};
+    return blatt;
+}
+
 QString vorgeschlagenerDateiname(const Schleifenblatt& blatt)
 {
     const QString masse = blatt.form == Schleifenblatt::Form::Rund
                               ? QStringLiteral("D") + namensteil(blatt.d)
                               : namensteil(blatt.s1) + QStringLiteral("x") + namensteil(blatt.s2);
     const QString ort = ortsteil(blatt.einbauort);
-    return QStringLiteral("Schleife_") + (ort.isEmpty() ? QString() : ort + u'_') + masse + QStringLiteral("_n") +
+    const QString art = blatt.kanal ? QStringLiteral("Kanal_") : QStringLiteral("Schleife_");
+    const QString anzahl = blatt.kanal ? ganzzahl(blatt.kanal->schleifen) + QStringLiteral("_Schleifen_") : QString();
+    return art + (ort.isEmpty() ? QString() : ort + u'_') + anzahl + masse + QStringLiteral("_n") +
            namensteil(blatt.windungen) + QStringLiteral(".pdf");
 }
 

@@ -6,6 +6,7 @@
 // text the windows show (their formats, the decimal separator in force);
 // this module only lays the texts out and draws the loop.
 
+#include "Kanalrechnung.h"
 #include "Schleifenrechnung.h"
 
 #include <QByteArray>
@@ -32,6 +33,16 @@ struct Abnahme {
     std::optional<double> schlitztiefe_mm;
     QString verleger;                       // who laid the loop
     QDate einbaudatum;                      // invalid: none
+};
+
+// The loop's detector channel, for the sheet of a channel: the row of loops
+// is drawn instead of the one loop.
+struct Kanalblatt {
+    std::int32_t schleifen = 1;
+    double luecke_mm = 0;  // to draw the gaps to scale
+    QString luecke;        // as its field shows it, for the dimension label
+    Schaltung schaltung = Schaltung::Reihe;
+    Wicklung wicklung = Wicklung::Gleich;
 };
 
 struct Schleifenblatt {
@@ -69,6 +80,9 @@ struct Schleifenblatt {
     std::optional<double> widerstandGesamt_ohm;
     Separatoren separatoren;  // of the sheet's numbers
     Abnahme abnahme;
+    // Set: the sheet of the channel. Its results, warnings and the values
+    // the measurements are judged against are then the channel's.
+    std::optional<Kanalblatt> kanal;
 };
 
 // The sheet as a PDF, made in memory. Fails with Fehler for a loop without
@@ -86,8 +100,14 @@ void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad);
 // "Kein Schleifenblatt: <reason>" when a value is missing.
 Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt);
 
-// "Schleife_1000x2000_n5.pdf", "Schleife_Hauptstrasse_Spur_2_D1000_n7.pdf":
-// the site where one is given, the sizes and the turns as the fields show
+// The sheet of the loop's channel: the loop's inputs and the channel's, the
+// channel's values and warnings. Fails as the loop's sheet, with the
+// channel's reason where it has no values.
+Schleifenblatt schleifenblattFuer(const Schleifenergebnis& schleife, const Kanalergebnis& kanal,
+                                  const QDateTime& zeitpunkt);
+
+// "Schleife_1000x2000_n5.pdf", "Schleife_Hauptstrasse_Spur_2_D1000_n7.pdf",
+// "Kanal_4_Schleifen_2000x2000_n3.pdf": the site where one is given, the sizes and the turns as the fields show
 // them, a decimal comma as a point, and nothing but ASCII letters, digits,
 // '.', '-' and '_' kept.
 QString vorgeschlagenerDateiname(const Schleifenblatt& blatt);

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DetektorkanalFenster.h"
+
+#include "Blattdialog.h"
+#include "CoilWindow.h"
+#include "Farben.h"
+#include "Fehlerbericht.h"
+#include "Felder.h"
+#include "ScreenFit.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvel {
+
+namespace {
+
+QLabel* textLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    // Field texts reach these labels: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+void zeigeText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.setVisible(!text.isEmpty());
+}
+
+QString mitDoppelpunkt(std::u16string_view beschreibung, std::u16string_view einheit)
+{
+    QString text = qt(beschreibung);
+    if (!einheit.empty())
+        text += QStringLiteral(" (") + qt(einheit) + u')';
+    return text + u':';
+}
+
+// The label of an input, its mnemonic before the letter `vor`'s first
+// occurrence, with the input as its buddy.
+QLabel* beschriftung(const QString& text, QChar vor, QWidget* eingabe, QWidget* parent)
+{
+    QString mitKuerzel = text;
+    mitKuerzel.insert(mitKuerzel.indexOf(vor), u'&');
+    auto* label = new QLabel(mitKuerzel, parent);
+    label->setBuddy(eingabe);
+    return label;
+}
+
+template <typename Wahl>
+void fuelle(QComboBox& auswahl, std::initializer_list<Wahl> moeglichkeiten)
+{
+    for (const Wahl wahl : moeglichkeiten)
+        auswahl.addItem(qt(name(wahl)), static_cast<int>(wahl));
+}
+
+template <typename Wahl>
+Wahl gewaehlt(const QComboBox& auswahl)
+{
+    return static_cast<Wahl>(auswahl.currentData().toInt());
+}
+
+}  // namespace
+
+DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
+    : QWidget(&spulenfenster, Qt::Window),
+      Schleife(textLabel(this)),
+      Edit_Schleifen(new FloatInputField(this)),
+      Edit_Luecke(new FloatInputField(this)),
+      Auswahl_Schaltung(new QComboBox(this)),
+      Auswahl_Wicklung(new QComboBox(this)),
+      Meldung(textLabel(this)),
+      Werte(new QWidget(this)),
+      Warnungen(textLabel(this)),
+      Erlaeuterung(textLabel(this)),
+      AlsPdf(new QPushButton(QStringLiteral("Als PDF speichern…"), this)),
+      m_spulenfenster(spulenfenster),
+      m_spulenfensterObjekt(&spulenfenster)
+{
+    setObjectName(QStringLiteral("Detektorkanal"));
+    setWindowTitle(QStringLiteral("Detektorkanal"));
+    Schleife->setObjectName(QStringLiteral("Schleife"));
+    Edit_Schleifen->setObjectName(QStringLiteral("Edit_Schleifen"));
+    Edit_Luecke->setObjectName(QStringLiteral("Edit_Luecke"));
+    Auswahl_Schaltung->setObjectName(QStringLiteral("Auswahl_Schaltung"));
+    Auswahl_Wicklung->setObjectName(QStringLiteral("Auswahl_Wicklung"));
+    Meldung->setObjectName(QStringLiteral("Meldung"));
+    Warnungen->setObjectName(QStringLiteral("Warnungen"));
+    Erlaeuterung->setObjectName(QStringLiteral("Erlaeuterung"));
+    AlsPdf->setObjectName(QStringLiteral("AlsPdf"));
+    setFontColour(*Schleife, clGray);
+    setFontColour(*Warnungen, clRed);
+    setFontColour(*Erlaeuterung, clGray);
+
+    const Kanaleingabe anfang;
+    Edit_Schleifen->setText(qt(anfang.schleifen));
+    Edit_Luecke->setText(qt(anfang.luecke));
+    fuelle(*Auswahl_Schaltung, {Schaltung::Reihe, Schaltung::Parallel});
+    fuelle(*Auswahl_Wicklung, {Wicklung::Gleich, Wicklung::Wechselnd});
+    Auswahl_Schaltung->setCurrentIndex(Auswahl_Schaltung->findData(static_cast<int>(anfang.schaltung)));
+    Auswahl_Wicklung->setCurrentIndex(Auswahl_Wicklung->findData(static_cast<int>(anfang.wicklung)));
+
+    Edit_Schleifen->setAccessibleName(qt(beschreibung(Kanalfeld::Schleifen)));
+    Edit_Luecke->setAccessibleName(qt(beschreibung(Kanalfeld::Luecke)));
+    Auswahl_Schaltung->setAccessibleName(QStringLiteral("Schaltung"));
+    Auswahl_Wicklung->setAccessibleName(QStringLiteral("Wicklung"));
+    // These say more than the names.
+    Edit_Schleifen->setAccessibleDescription(QStringLiteral("1 bis 4 gleiche Schleifen in einer Reihe entlang der Fahrspur"));
+    Edit_Luecke->setAccessibleDescription(QStringLiteral("Millimeter zwischen den Drähten benachbarter Schleifen"));
+    Auswahl_Wicklung->setAccessibleDescription(QStringLiteral("Wicklungssinn benachbarter Schleifen"));
+    Schleife->setAccessibleDescription(QStringLiteral("Die Schleife des Spulenfensters"));
+    Meldung->setAccessibleDescription(QStringLiteral("Warum nicht gerechnet wird"));
+    Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
+    Erlaeuterung->setAccessibleDescription(QStringLiteral("Annahmen der Rechnung"));
+
+    auto* eingaben = new QFormLayout;
+    eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Schleifen), einheit(Kanalfeld::Schleifen)),
+                                  u'A', Edit_Schleifen, this),
+                     Edit_Schleifen);
+    eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Luecke), einheit(Kanalfeld::Luecke)), u'L',
+                                  Edit_Luecke, this),
+                     Edit_Luecke);
+    eingaben->addRow(beschriftung(QStringLiteral("Schaltung:"), u'S', Auswahl_Schaltung, this), Auswahl_Schaltung);
+    eingaben->addRow(beschriftung(QStringLiteral("Wicklung:"), u'W', Auswahl_Wicklung, this), Auswahl_Wicklung);
+    for (QLineEdit* feld : {static_cast<QLineEdit*>(Edit_Schleifen), static_cast<QLineEdit*>(Edit_Luecke)})
+        feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+
+    auto* zeilen = new QFormLayout(Werte);
+    zeilen->setContentsMargins(0, 0, 0, 0);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(AlsPdf);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Schleife);
+    layout->addLayout(eingaben);
+    for (QWidget* teil : std::initializer_list<QWidget*>{Meldung, Werte, Warnungen, Erlaeuterung})
+        layout->addWidget(teil);
+    layout->addLayout(knoepfe);
+    // Always the size of what it shows: rows whole whatever appears or goes.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Werte->setMinimumWidth(440);
+    keepWhollyOnScreen(*this);
+
+    setTabOrder(Edit_Schleifen, Edit_Luecke);
+    setTabOrder(Edit_Luecke, Auswahl_Schaltung);
+    setTabOrder(Auswahl_Schaltung, Auswahl_Wicklung);
+    setTabOrder(Auswahl_Wicklung, AlsPdf);
+
+    const auto folge = [this] {
+        guarded([this] {
+            if (isVisible())
+                aktualisiere();
+        });
+    };
+    connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
+    for (QLineEdit* eingabe : spulenfenster.eingabefelder())
+        connect(eingabe, &QLineEdit::textChanged, this, folge);
+    for (QLineEdit* eingabe : {static_cast<QLineEdit*>(Edit_Schleifen), static_cast<QLineEdit*>(Edit_Luecke)})
+        connect(eingabe, &QLineEdit::textChanged, this, folge);
+    for (QComboBox* auswahl : {Auswahl_Schaltung, Auswahl_Wicklung})
+        connect(auswahl, &QComboBox::currentIndexChanged, this, folge);
+    // "Back" hides the channel with its coil window.
+    spulenfenster.installEventFilter(this);
+}
+
+Kanaleingabe DetektorkanalFenster::eingabe() const
+{
+    return {std::u16string(u16(Edit_Schleifen->text())), std::u16string(u16(Edit_Luecke->text())),
+            gewaehlt<Schaltung>(*Auswahl_Schaltung), gewaehlt<Wicklung>(*Auswahl_Wicklung)};
+}
+
+void DetektorkanalFenster::aktualisiere()
+{
+    const Kanalergebnis e =
+        rechneKanal(rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet), eingabe());
+    zeigeText(*Schleife, qt(e.schleife));
+    zeigeText(*Erlaeuterung, qt(e.erlaeuterung));
+    if (!e.vollstaendig()) {
+        zeigeText(*Meldung, qt(e.grund));
+        Werte->hide();
+        Warnungen->hide();
+        return;
+    }
+
+    auto* zeilen = static_cast<QFormLayout*>(Werte->layout());
+    const auto zeilenzahl = static_cast<qsizetype>(e.zeilen.size());
+    while (Zahlen.size() < zeilenzahl) {
+        auto* bezeichnung = textLabel(Werte);
+        auto* zahl = textLabel(Werte);
+        bezeichnung->setWordWrap(false);
+        zahl->setWordWrap(false);
+        zahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        zeilen->addRow(bezeichnung, zahl);
+        Bezeichnungen << bezeichnung;
+        Zahlen << zahl;
+    }
+    // The rows a channel of fewer loops does not have go, and come back.
+    for (qsizetype i = 0; i < Zahlen.size(); ++i)
+        zeilen->setRowVisible(static_cast<int>(i), i < zeilenzahl);
+    for (qsizetype i = 0; i < zeilenzahl; ++i) {
+        const auto zeile = static_cast<std::size_t>(i);
+        const QColor farbe = e.zeileWarnt[zeile] ? clRed : clBlack;
+        Bezeichnungen[i]->setText(qt(e.zeilen[zeile].bezeichnung));
+        Zahlen[i]->setText(qt(e.zeilen[zeile].wert));
+        setFontColour(*Bezeichnungen[i], farbe);
+        setFontColour(*Zahlen[i], farbe);
+        // The label gives the value's meaning; its name stays the value.
+        QString beschreibung = qt(e.zeilen[zeile].bezeichnung);
+        if (e.zeileWarnt[zeile])
+            beschreibung += QStringLiteral(", Warnung");
+        Zahlen[i]->setAccessibleDescription(beschreibung);
+    }
+    Meldung->hide();
+    Werte->show();
+    QStringList warnungen;
+    for (const auto& warnung : e.warnungen)
+        warnungen << qt(warnung);
+    zeigeText(*Warnungen, warnungen.join(u'\n'));
+}
+
+void DetektorkanalFenster::AlsPdfClick()
+{
+    const Schleifenergebnis schleife = rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet);
+    speichereSchleifenblatt(this, schleifenblattFuer(schleife, rechneKanal(schleife, eingabe()),
+                                                     QDateTime::currentDateTime()));
+}
+
+void DetektorkanalFenster::showEvent(QShowEvent* event)
+{
+    aktualisiere();
+    QWidget::showEvent(event);
+}
+
+void DetektorkanalFenster::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else if (event->matches(QKeySequence::Print))
+        AlsPdf->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool DetektorkanalFenster::eventFilter(QObject* watched, QEvent* event)
+{
+    // Compared by address only: the coil window may be half destroyed.
+    if (watched == m_spulenfensterObjekt && event->type() == QEvent::Hide && !event->spontaneous())
+        hide();
+    return false;
+}
+
+DetektorkanalFenster& oeffneDetektorkanal(CoilWindow& spulenfenster)
+{
+    auto* fenster = spulenfenster.findChild<DetektorkanalFenster*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fenster)
+        fenster = new DetektorkanalFenster(spulenfenster);
+    // Sized to its rows before it is placed.
+    fenster->aktualisiere();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return *fenster;
+}
+
+}  // namespace tarvel
