@@ -62,9 +62,9 @@ std::u16string schleifeInWorten(const Schleifenergebnis& s)
 
 std::u16string erlaeuterung(Separatoren separatoren)
 {
-    return u"Exakte Rechnung: gleiche Schleifen in einer Reihe entlang der Fahrspur (S1 quer, S2 längs), "
-           u"die Lücke zwischen den Drähten benachbarter Schleifen; Gegeninduktivität aller Windungen, Gleichstrom, "
-           u"frei im Raum; Zuleitung geschätzt mit " +
+    return u"Exakte Rechnung: gleiche Schleifen in einer Reihe entlang der Fahrspur (S1 quer, S2 längs), ihre "
+           u"Windungen übereinander im Schlitz im Abstand S, die Lücke zwischen den Drähten benachbarter Schleifen; "
+           u"Gegeninduktivität aller Windungen, Gleichstrom, frei im Raum; Zuleitung geschätzt mit " +
            FormatFestZwei(ZuleitungUhProMeter, separatoren) +
            u" µH/m. Empfindlichkeit: welcher Teil der relativen Änderung einer Schleife (ein Fahrzeug darüber) am "
            u"Detektor ankommt; 100 % hat die Schleife allein ohne Zuleitung. "

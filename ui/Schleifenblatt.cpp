@@ -301,22 +301,23 @@ double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, doubl
     const QString s1Text = QStringLiteral("S1 = ") + blatt.s1 + QStringLiteral(" mm");
     const QString s2Text = QStringLiteral("S2 = ") + blatt.s2 + QStringLiteral(" mm");
     const QString lueckeText = QStringLiteral("Lücke ") + kanal.luecke + QStringLiteral(" mm");
-    const double zeile = 6;                                  // a dimension's label
-    const double massRaum = R.masslinienAbstand + zeile + 2; // one dimension line and its label
-    const double ebenen = N > 1 ? 2 : 1;                     // S2, and the gap above it
-    const double anschlussRaum = 9;                          // the connection under the row
-    const double unterschrift = 7;
-    const double zuleitung = 12;                             // the lead's lines
+    const double zeile = 6;           // a dimension's label
+    const double erstesMass = 5;      // from the row to the first dimension line
+    const double naechstesMass = 8;   // from one dimension line to the next above it
+    const double ueberMassen = erstesMass + (N > 1 ? naechstesMass : 0) + zeile + 1;
+    const double anschlussRaum = 9;   // the connection under the row
+    const double unterschrift = 6;
+    const double zuleitung = 12;      // the lead's lines
     const double links = z.textBreite(s1Text) + 3 + R.masslinienAbstand;
     const double rechts = R.breite - R.zuleitungTextBreite - 2 - zuleitung - 4;
 
     const double laenge = N * blatt.s2_mm + (N - 1) * kanal.luecke_mm;
-    const double hoeheFrei = zeichnungHoehe - ebenen * massRaum - anschlussRaum - unterschrift - 4;
+    const double hoeheFrei = zeichnungHoehe - ueberMassen - anschlussRaum - unterschrift - 4;
     const double massstab = std::min((rechts - links) / laenge, std::max(hoeheFrei, 1.0) / blatt.s1_mm);
     const double breite = blatt.s2_mm * massstab;  // of one loop on the page
     const double luecke = kanal.luecke_mm * massstab;
     const double hoehe = blatt.s1_mm * massstab;
-    const double zeileOben = oben + ebenen * massRaum;
+    const double zeileOben = oben + ueberMassen;
     const double reiheLinks = links + (rechts - links - laenge * massstab) / 2;
     auto schleife = [&](std::int32_t j) { return QRectF(reiheLinks + j * (breite + luecke), zeileOben, breite, hoehe); };
     const QRectF erste = schleife(0);
@@ -331,8 +332,9 @@ double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, doubl
     z.text({0, erste.center().y() - 5, massX - ueber - 1, 10}, Qt::AlignRight | Qt::AlignVCenter, s1Text);
 
     // S2 over the first loop; the gap over the first gap, a level higher.
-    auto bemasse = [&](double von, double bis, double ebene, const QString& text) {
-        const double y = zeileOben - R.masslinienAbstand - ebene * massRaum;
+    // A label at most up to `bisX`, clear of the next dimension's extension line.
+    auto bemasse = [&](double von, double bis, double ebene, const QString& text, double bisX) {
+        const double y = zeileOben - erstesMass - ebene * naechstesMass;
         for (const double x : {von, bis})
             z.linie({x, zeileOben - 1}, {x, y - ueber}, R.masslinie);
         // Too narrow for two arrowheads: the extension lines and the label say it.
@@ -340,11 +342,12 @@ double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, doubl
             z.masslinie({von, y}, {bis, y});
         else
             z.linie({von, y}, {bis, y}, R.masslinie);
-        z.text({(von + bis) / 2 - 40, y - ueber - zeile - 0.5, 80, zeile}, Qt::AlignHCenter | Qt::AlignBottom, text);
+        const double mitte = std::min((von + bis) / 2, bisX - z.textBreite(text) / 2 - 1);
+        z.text({mitte - 40, y - ueber - zeile - 0.5, 80, zeile}, Qt::AlignHCenter | Qt::AlignBottom, text);
     };
-    bemasse(erste.left(), erste.right(), 0, s2Text);
+    bemasse(erste.left(), erste.right(), 0, s2Text, N > 1 ? erste.right() : R.breite);
     if (N > 1)
-        bemasse(erste.right(), schleife(1).left(), 1, lueckeText);
+        bemasse(erste.right(), schleife(1).left(), 1, lueckeText, R.breite);
 
     // The loops, each with its number and the sense it is wound in.
     for (std::int32_t j = 0; j < N; ++j) {
@@ -402,7 +405,8 @@ double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, doubl
     const QString anzahl = N == 1 ? QStringLiteral("1 Schleife") : ganzzahl(N) + QStringLiteral(" Schleifen");
     const QString schaltung = N == 1 ? QString() : u' ' + qt(name(kanal.schaltung));
     z.schrift(R.text);
-    const double unterschriftOben = unteres + 3;
+    // Under the lead's label.
+    const double unterschriftOben = unteres + 5;
     z.text({0, unterschriftOben, R.breite, unterschrift}, Qt::AlignLeft | Qt::AlignTop,
            anzahl + schaltung + QStringLiteral(" entlang der Fahrspur; Wicklung: ") + qt(name(kanal.wicklung)));
 
@@ -584,10 +588,16 @@ double zeichneFuss(Zeichner& z, const Schleifenblatt& blatt)
 }
 
 // Everything above the foot, the sketch this high; returns the bottom.
+// The loop or the channel's row, from `oben`; returns where the next part starts.
+double zeichneSkizze(Zeichner& z, const Schleifenblatt& blatt, double oben, double zeichnungHoehe)
+{
+    return blatt.kanal ? zeichneKanal(z, blatt, oben, zeichnungHoehe) : zeichneSchleife(z, blatt, oben, zeichnungHoehe);
+}
+
 double zeichneInhalt(Zeichner& z, const Schleifenblatt& blatt, double zeichnungHoehe)
 {
     double y = zeichneKopf(z, blatt);
-    y = blatt.kanal ? zeichneKanal(z, blatt, y, zeichnungHoehe) : zeichneSchleife(z, blatt, y, zeichnungHoehe);
+    y = zeichneSkizze(z, blatt, y, zeichnungHoehe);
     const double links = zeichneTabelle(z, QStringLiteral("Eingaben"), blatt.eingaben, 0, y, R.eingabenBreite);
     const double x = R.eingabenBreite + R.spaltenAbstand;
     const double rechts = zeichneTabelle(z, QStringLiteral("Ergebnisse"), blatt.ergebnisse, x, y, R.breite - x);
@@ -598,10 +608,12 @@ double zeichneInhalt(Zeichner& z, const Schleifenblatt& blatt, double zeichnungH
 void zeichneBlatt(QPainter& painter, const Schleifenblatt& blatt)
 {
     // The sketch takes the room the rest leaves it on the one page, up to
-    // its full height: measured first without drawing.
+    // its full height: measured first without drawing. The loop takes all
+    // of that height, the channel's row only what its scale needs.
     Zeichner messen(painter, false);
     const double frei = zeichneFuss(messen, blatt) - 3 - zeichneInhalt(messen, blatt, R.zeichnungHoehe);
-    const double hoehe = std::clamp(R.zeichnungHoehe + std::min(frei, 0.0), R.kleinsteZeichnung, R.zeichnungHoehe);
+    const double skizze = zeichneSkizze(messen, blatt, 0, R.zeichnungHoehe) - 4;
+    const double hoehe = std::clamp(skizze + std::min(frei, 0.0), R.kleinsteZeichnung, R.zeichnungHoehe);
     Zeichner z(painter);
     zeichneInhalt(z, blatt, hoehe);
     zeichneFuss(z, blatt);
@@ -768,7 +780,8 @@ Schleifenblatt schleifenblattFuer(const Schleifenergebnis& schleife, const Kanal
     blatt.warnungen.clear();
     for (const auto& warnung : kanal.warnungen)
         blatt.warnungen << qt(warnung);
-    blatt.geometrie = qt(kanal.schleife) + u' ' + qt(kanal.erlaeuterung);
+    // The loop's sizes are in the inputs.
+    blatt.geometrie = qt(kanal.erlaeuterung);
     blatt.detektor_uH = kanal.werte->detektor_uH;
     blatt.widerstandGesamt_ohm = kanal.widerstand_ohm;
     blatt.kanal = Kanalblatt{.schleifen = kanal.schleifen,

@@ -7,6 +7,7 @@
 #include "Fehler.h"
 #include "QtText.h"
 #include "Schleifenblatt.h"
+#include "TarvelVersion.h"
 
 #include <QDir>
 #include <QProcess>
@@ -103,7 +104,8 @@ private slots:
         erwartet << QStringLiteral("Tarvel – Schleifenblatt: Detektorkanal 14.03.2025 09:05")
                  << QStringLiteral("S1 = 2000 mm") << QStringLiteral("S2 = 2000 mm")
                  << QStringLiteral("Anzahl der Schleifen ") + QString::number(schleifen)
-                 << QStringLiteral("Jede Schleife 2000 × 2000 mm, 3 Windungen");
+                 << QStringLiteral("Tarvel ") + QLatin1String(Programmversion) +
+                        QStringLiteral(" · Exakte Rechnung: gleiche Schleifen in einer Reihe");
         if (schleifen > 1)
             erwartet << QStringLiteral("Lücke 1000 mm") << QStringLiteral("Lücke zwischen den Schleifen (mm) 1000");
         for (const auto& zeile : blatt.eingaben + blatt.ergebnisse)
