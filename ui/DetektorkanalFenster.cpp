@@ -140,6 +140,7 @@ DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Schleife);
     layout->addLayout(eingaben);
+    layout->addSpacing(layout->spacing());
     for (QWidget* teil : std::initializer_list<QWidget*>{Meldung, Werte, Warnungen, Erlaeuterung})
         layout->addWidget(teil);
     layout->addLayout(knoepfe);

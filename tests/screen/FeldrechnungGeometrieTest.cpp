@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The details window as a person sees it on a real X server under a window
-// manager: every row whole at its font's height, label and value on one
-// baseline, numbers in the regional settings' separators from the first
-// showing on, the window fitted to its rows and whole on the screen, also
-// after warnings come and go. Run once under the C and once under the
-// German regional settings.
+// The details window and the detector channel window as a person sees them
+// on a real X server under a window manager: every row whole at its font's
+// height, label and value on one baseline, numbers in the regional
+// settings' separators from the first showing on, the window fitted to its
+// rows and whole on the screen, also after warnings and rows come and go.
+// Run once under the C and once under the German regional settings.
 
+#include "DetektorkanalFenster.h"
 #include "Felder.h"
 #include "FeldrechnungFenster.h"
 #include "Fenster1.h"
@@ -14,7 +15,9 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -43,12 +46,17 @@ int baseline(const QLabel& label)
     return label.mapTo(label.window(), QPoint(0, 0)).y() + (label.height() - fm.height()) / 2 + fm.ascent();
 }
 
-QString whyNotWhole(const FeldrechnungFenster& f)
+// The visible rows whole and on one baseline, the wrapped texts whole, the
+// window at the size its rows ask for and whole on the free area.
+QString whyNotWhole(const QWidget& f, const QList<QLabel*>& bezeichnungen, const QList<QLabel*>& zahlen,
+                    std::initializer_list<const QLabel*> umbrochen)
 {
     QStringList fehler;
-    for (qsizetype i = 0; i < f.Zahlen.size(); ++i) {
-        const QLabel& bezeichnung = *f.Bezeichnungen[i];
-        const QLabel& zahl = *f.Zahlen[i];
+    for (qsizetype i = 0; i < zahlen.size(); ++i) {
+        const QLabel& bezeichnung = *bezeichnungen[i];
+        const QLabel& zahl = *zahlen[i];
+        if (!zahl.isVisible())
+            continue;
         for (const QLabel* label : {&bezeichnung, &zahl})
             if (label->height() < label->fontMetrics().height())
                 fehler << QStringLiteral("'%1' is %2 px high, its font %3 px")
@@ -63,7 +71,7 @@ QString whyNotWhole(const FeldrechnungFenster& f)
     }
     // Every line of the wrapped texts too: a label at least as high as its
     // text needs at its width.
-    for (const QLabel* label : {f.Hinweise, f.Warnungen, f.Geometrie})
+    for (const QLabel* label : umbrochen)
         if (label->isVisible() && label->height() < label->heightForWidth(label->width()))
             fehler << QStringLiteral("'%1' cut: %2 of %3 px").arg(label->text()).arg(label->height()).arg(
                           label->heightForWidth(label->width()));
@@ -85,10 +93,33 @@ QString whyNotWhole(const FeldrechnungFenster& f)
     return fehler.join(u'\n');
 }
 
-QString wert(const FeldrechnungFenster& f, const QString& bezeichnung)
+QString whyNotWhole(const FeldrechnungFenster& f)
+{
+    return whyNotWhole(f, f.Bezeichnungen, f.Zahlen, {f.Hinweise, f.Warnungen, f.Geometrie});
+}
+
+// The channel's rows, and its inputs each at least as high as it asks to be.
+QString whyNotWhole(const DetektorkanalFenster& k)
+{
+    QStringList fehler;
+    for (const QWidget* eingabe : std::initializer_list<const QWidget*>{k.Edit_Schleifen, k.Edit_Luecke,
+                                                                         k.Auswahl_Schaltung, k.Auswahl_Wicklung})
+        if (eingabe->height() < eingabe->minimumSizeHint().height())
+            fehler << QStringLiteral("%1 is %2 px high, it needs %3 px")
+                          .arg(eingabe->objectName())
+                          .arg(eingabe->height())
+                          .arg(eingabe->minimumSizeHint().height());
+    const QString zeilen = whyNotWhole(k, k.Bezeichnungen, k.Zahlen, {k.Schleife, k.Meldung, k.Warnungen, k.Erlaeuterung});
+    if (!zeilen.isEmpty())
+        fehler << zeilen;
+    return fehler.join(u'\n');
+}
+
+template <typename Fenster>
+QString wert(const Fenster& f, const QString& bezeichnung)
 {
     for (qsizetype i = 0; i < f.Bezeichnungen.size(); ++i)
-        if (f.Bezeichnungen[i]->text() == bezeichnung)
+        if (f.Bezeichnungen[i]->isVisible() && f.Bezeichnungen[i]->text() == bezeichnung)
             return f.Zahlen[i]->text();
     return {};
 }
@@ -154,6 +185,58 @@ private slots:
         typeInto(*Rund->SP_D, QStringLiteral("1000"));
         QTRY_VERIFY(f.Werte->isVisible());
         QTRY_COMPARE(whyNotWhole(f), QString());
+    }
+
+    void channelRowsAreWholeAsLoopsAndWarningsComeAndGo()
+    {
+        const bool deutsch = QLocale::system().decimalPoint() == QStringLiteral(",");
+        auto zahl = [deutsch](const char* text) {
+            return deutsch ? QString::fromUtf8(text).replace(u'.', u',') : QString::fromUtf8(text);
+        };
+        Programm programm;
+        fillExample(*Rechteck, "3");
+        Rechteck->Edit_S1->setText(QStringLiteral("2000"));
+        FeldrechnungFenster& f = opened(*Rechteck);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_COMPARE(whyNotWhole(f), QString());
+        f.MehrereSchleifen->click();
+        auto* k = Rechteck->findChild<DetektorkanalFenster*>();
+        QVERIFY(k);
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        QTRY_VERIFY(framed(*k));
+        QTRY_COMPARE(whyNotWhole(*k), QString());
+        QCOMPARE(wert(*k, QStringLiteral("Induktivität einer Schleife")), zahl("95.06 µH"));
+        QCOMPARE(wert(*k, QStringLiteral("Gegeninduktivität benachbarter Schleifen")), zahl("-0.792 µH"));
+        QCOMPARE(wert(*k, QStringLiteral("Induktivität am Detektor")), zahl("188.53 µH"));
+        QVERIFY(k->Warnungen->isHidden());
+        const QSize zwei = k->size();
+
+        // Four on a long lead: more rows and two warnings; the window grows.
+        typeInto(*k->Edit_Schleifen, QStringLiteral("4"));
+        typeInto(*Rechteck->Zuleitung, QStringLiteral("100"));
+        QTRY_VERIFY(k->Warnungen->isVisible());
+        QTRY_COMPARE(whyNotWhole(*k), QString());
+        QCOMPARE(wert(*k, QStringLiteral("Induktivität am Detektor")), zahl("441.15 µH"));
+        QVERIFY(k->height() > zwei.height());
+
+        // Pushed below the screen's edge, a reason instead of the rows, then
+        // the rows again: whole each time.
+        const QRect frei = k->screen()->availableGeometry();
+        k->move(k->x(), frei.bottom() - k->frameGeometry().height() + 5);
+        QTRY_VERIFY(!frei.contains(k->frameGeometry()));
+        typeInto(*k->Edit_Luecke, QString());
+        QTRY_VERIFY(k->Meldung->isVisible());
+        QTRY_COMPARE(whyNotWhole(*k), QString());
+        typeInto(*k->Edit_Luecke, QStringLiteral("1000"));
+        QTRY_VERIFY(k->Werte->isVisible());
+        QTRY_COMPARE(whyNotWhole(*k), QString());
+
+        // Back to two without a lead: it shrinks to its first size.
+        typeInto(*k->Edit_Schleifen, QStringLiteral("2"));
+        typeInto(*Rechteck->Zuleitung, QStringLiteral("0"));
+        QTRY_VERIFY(k->Warnungen->isHidden());
+        QTRY_COMPARE(whyNotWhole(*k), QString());
+        QCOMPARE(k->size(), zwei);
     }
 };
 
