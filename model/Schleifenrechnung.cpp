@@ -6,6 +6,7 @@
 #include "Meldungen.h"
 #include "Windungssuche.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace tarvel {
@@ -86,10 +87,7 @@ std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
 
 bool enthaelt(const std::vector<Meldung>& meldungen, std::u16string_view text)
 {
-    for (const Meldung& m : meldungen)
-        if (m.text == text)
-            return true;
-    return false;
+    return std::any_of(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == text; });
 }
 
 Wirkungen klicke(Spulenmodell& fenster, Rechenart art)
