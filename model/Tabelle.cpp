@@ -298,8 +298,8 @@ Tabellenleser::Tabellenleser(Tabellenquelle quelle, std::string datei, std::vect
 {
     for (std::size_t i = 0; i < m_spalten.size(); ++i)
         for (std::size_t k = 0; k < i; ++k)
-            if (gleichOhneGrossKlein(m_spalten[i].name, m_spalten[k].name))
-                throw std::invalid_argument("Tabellenleser: column names must differ in more than case");
+            if (m_spalten[i].name == m_spalten[k].name)
+                throw std::invalid_argument("Tabellenleser: column names must differ");
 }
 
 bool Tabellenleser::hat(std::size_t spalte) const
@@ -629,8 +629,16 @@ bool Tabellenleser::ordneSpalten()
         const std::string_view name = getrimmt(m_kopf[spalte]);
         if (name.empty())
             continue;
-        const auto bekannt = std::find_if(m_spalten.begin(), m_spalten.end(),
-                                          [&](const Tabellenspalte& s) { return gleichOhneGrossKlein(s.name, name); });
+        // The same spelling; else the one known column equal in any case
+        // ("d" and "D" are two columns, told apart by their case).
+        auto bekannt = std::find_if(m_spalten.begin(), m_spalten.end(),
+                                    [&](const Tabellenspalte& s) { return s.name == name; });
+        if (bekannt == m_spalten.end()) {
+            const auto gleich = [&](const Tabellenspalte& s) { return gleichOhneGrossKlein(s.name, name); };
+            bekannt = std::find_if(m_spalten.begin(), m_spalten.end(), gleich);
+            if (bekannt != m_spalten.end() && std::find_if(std::next(bekannt), m_spalten.end(), gleich) != m_spalten.end())
+                bekannt = m_spalten.end();
+        }
         if (bekannt == m_spalten.end()) {
             unbekannt.emplace_back(std::string(name), spalte + 1);
             continue;
