@@ -324,9 +324,7 @@ TEST(Tabelle, KnownColumnsMustDiffer)
 TEST(Tabelle, KnownColumnsDifferingInCaseAreToldApartByIt)
 {
     const std::vector<Tabellenspalte> spalten = {{"D"}, {"d"}, {"form"}};
-    const Gelesen beide = lies(inStuecken("d,FORM,D
-0.8,rund,1000
-", Ganz), spalten);
+    const Gelesen beide = lies(inStuecken("d,FORM,D\n0.8,rund,1000\n", Ganz), spalten);
     EXPECT_EQ(beide.abbruch, "");
     EXPECT_EQ(beide.zeilen, std::vector<std::string>{"2 D=1000 d=0.8 form=rund"});
     const Gelesen keine = lies(inStuecken("AB\n1\n", Ganz), {{"Ab"}, {"aB"}});
