@@ -717,16 +717,19 @@ void Tabellenschreiber::text(std::string_view utf8)
         m_ausgabe += '"';
     if (formel)
         m_ausgabe += '\'';
+    // Runs of bytes that go out as they are, copied at once.
+    std::size_t lauf = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t anfang = i;
-        const char32_t c = dekodiere(utf8, i);
-        if (c == Ungueltig || c == 0)
-            m_ausgabe += Ersatzzeichen;
-        else if (c == '"')
-            m_ausgabe += "\"\"";
-        else
-            m_ausgabe.append(utf8.substr(anfang, i - anfang));
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const char32_t c = byte < 0x80 ? utf8[i++] : dekodiere(utf8, i);
+        if (c != Ungueltig && c != 0 && c != '"')
+            continue;
+        m_ausgabe.append(utf8.substr(lauf, anfang - lauf));
+        m_ausgabe += c == '"' ? std::string_view("\"\"") : Ersatzzeichen;
+        lauf = i;
     }
+    m_ausgabe.append(utf8.substr(lauf));
     if (zitat)
         m_ausgabe += '"';
 }

@@ -182,10 +182,24 @@ void gezeigt(Tabellenschreiber& w, std::u16string_view text)
     w.zahl(utf8(text));
 }
 
-// A value as the details window shows it, with two decimals.
-void gezeigtZwei(Tabellenschreiber& w, const Schleifenergebnis& e, const std::optional<double>& wert)
+// A value as the details window shows it in the row of this label (or
+// whose label starts so): "169.78 µH", "+0.31 %", "–" for none.
+void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_view bezeichnung)
 {
-    gezeigt(w, wert ? FormatFestZwei(*wert, e.separatoren) : std::u16string());
+    for (const Zeile& zeile : e.zeilen) {
+        if (zeile.bezeichnung.compare(0, bezeichnung.size(), bezeichnung) != 0)
+            continue;
+        std::u16string_view wert = zeile.wert;
+        wert = wert.substr(0, wert.find(u' '));
+        if (!wert.empty() && wert.front() == u'+')
+            wert.remove_prefix(1);
+        if (wert != u"–") {
+            gezeigt(w, wert);
+            return;
+        }
+        break;
+    }
+    w.text(std::string_view());
 }
 
 using E = Schleifenergebnis;
@@ -196,9 +210,9 @@ const Ergebnisspalte Ergebnisspalten[] = {
     {"windungen", [](W& w, const E& e) { ganz(w, e.windungen); }},
     {"formel_uH", [](W& w, const E& e) { gezeigt(w, e.induktivitaetText); }},
     {"formel_uH_genau", [](W& w, const E& e) { genau(w, e.formel_uH); }},
-    {"exakt_uH", [](W& w, const E& e) { gezeigtZwei(w, e, e.exakt_uH); }},
+    {"exakt_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Exakte Induktivität"); }},
     {"exakt_uH_genau", [](W& w, const E& e) { genau(w, e.exakt_uH); }},
-    {"abweichung_prozent", [](W& w, const E& e) { gezeigtZwei(w, e, e.abweichung_prozent); }},
+    {"abweichung_prozent", [](W& w, const E& e) { gezeigtIn(w, e, u"Abweichung der Formel"); }},
     {"abweichung_prozent_genau", [](W& w, const E& e) { genau(w, e.abweichung_prozent); }},
     {"windungen_formel", [](W& w, const E& e) { ganz(w, e.windungenFormel); }},
     {"windungen_exakt", [](W& w, const E& e) { ganz(w, e.windungenExakt); }},
@@ -206,11 +220,11 @@ const Ergebnisspalte Ergebnisspalten[] = {
     {"widerstand_spule_ohm_genau", [](W& w, const E& e) { genau(w, e.widerstandSpule); }},
     {"widerstand_gesamt_ohm", [](W& w, const E& e) { gezeigt(w, e.widerstandGesamtText); }},
     {"widerstand_gesamt_ohm_genau", [](W& w, const E& e) { genau(w, e.widerstandGesamt); }},
-    {"zuleitung_uH", [](W& w, const E& e) { gezeigtZwei(w, e, e.zuleitung_uH); }},
+    {"zuleitung_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Zuleitung, geschätzt"); }},
     {"zuleitung_uH_genau", [](W& w, const E& e) { genau(w, e.zuleitung_uH); }},
-    {"detektor_uH", [](W& w, const E& e) { gezeigtZwei(w, e, e.detektor_uH); }},
+    {"detektor_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Induktivität am Detektor"); }},
     {"detektor_uH_genau", [](W& w, const E& e) { genau(w, e.detektor_uH); }},
-    {"schleifenanteil_prozent", [](W& w, const E& e) { gezeigtZwei(w, e, e.schleifenanteil_prozent); }},
+    {"schleifenanteil_prozent", [](W& w, const E& e) { gezeigtIn(w, e, u"Anteil der Schleife"); }},
     {"schleifenanteil_prozent_genau", [](W& w, const E& e) { genau(w, e.schleifenanteil_prozent); }},
     {"warnungen",
      [](W& w, const E& e) {
@@ -306,7 +320,7 @@ private:
             if (!m_leser.hat(k))
                 continue;
             const std::string& zelle = *zeile.zellen[k];
-            if (k != spalte::Form && liestSichAlsZahl(getrimmt(zelle)))
+            if (k != spalte::Form && !getrimmt(zelle).empty() && liestSichAlsZahl(getrimmt(zelle)))
                 w.zahl(getrimmt(zelle));
             else
                 w.text(zelle);
