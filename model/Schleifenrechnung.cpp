@@ -28,7 +28,7 @@ std::u16string text(std::u16string_view t)
 
 std::u16string feldMeldungVon(FeldFehler fehler)
 {
-    return AusUtf8(FeldMeldung(fehler));
+    return NachUtf16(FeldMeldung(fehler));
 }
 
 // Reads the fields one after the other; after the first that fails, reads
@@ -52,7 +52,7 @@ private:
         try {
             return regel(feldVon(feld, m_fenster.form()));
         } catch (const Fehler& f) {
-            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(AusUtf8(f.what()))};
+            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(NachUtf16(f.what()))};
             return {};
         }
     }
@@ -517,7 +517,7 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
         e.zeilen = zeilenVon(e, fenster.separatoren());
     } catch (const Fehler& f) {
         // Only a format can fail here, on a value that is not finite.
-        merke(e, meldung::mitSchlusspunkt(AusUtf8(f.what())));
+        merke(e, meldung::mitSchlusspunkt(NachUtf16(f.what())));
     }
     e.eingaben = eingabeZeilen(fenster, e);
     e.geometrie = geometrieText(fenster, e);

@@ -144,11 +144,11 @@ Wirkungen Spulenmodell::handler(Schritte schritte)
     try {
         schritte();
     } catch (const Fehler& f) {
-        fehler = AusUtf8(f.what());
+        fehler = NachUtf16(f.what());
     } catch (const std::bad_alloc&) {
         fehler = meldung::UnbekannterFehler;
     } catch (const std::exception& e) {
-        fehler = AusUtf8(e.what());
+        fehler = NachUtf16(e.what());
     }
     if (!fehler.empty())
         melde(Meldungsart::Fehlerbericht, meldung::mitSchlusspunkt(fehler));
@@ -162,20 +162,20 @@ void Spulenmodell::Schreibe(Feld feld, std::u16string text)
     if (alt == text)
         return;
     alt = text;
-    m_wirkungen->emplace_back(std::in_place_type<Geschrieben>, feld, std::move(text));
+    m_wirkungen->emplace_back(std::in_place_type<Geschrieben>, Geschrieben{feld, std::move(text)});
     if (feld == Feld::R_Total)
         pruefeWiderstand();
 }
 
 void Spulenmodell::melde(Meldungsart art, std::u16string_view text)
 {
-    m_wirkungen->emplace_back(std::in_place_type<Gemeldet>, Meldung{art, std::u16string(text)});
+    m_wirkungen->emplace_back(std::in_place_type<Gemeldet>, Gemeldet{Meldung{art, std::u16string(text)}});
 }
 
 void Spulenmodell::warne(Warnung warnung, bool an)
 {
     m_warnt[static_cast<std::size_t>(warnung)] = an;
-    m_wirkungen->emplace_back(std::in_place_type<Gewarnt>, warnung, an);
+    m_wirkungen->emplace_back(std::in_place_type<Gewarnt>, Gewarnt{warnung, an});
 }
 
 double Spulenmodell::LeseZahl(Feld feld) const
@@ -204,14 +204,14 @@ Wirkungen Spulenmodell::Oeffnen()
         Schreibe(Feld::Quer, FormatFestZwei(VorgabeQuerschnitt, m_separatoren));
         Schreibe(Feld::Edit_DD, std::u16string(VorgabeAbstand));
         Schreibe(Feld::Edit_d, FormatFestDrei(DurchmesserAusQuerschnitt(VorgabeQuerschnitt), m_separatoren));
-        m_wirkungen->emplace_back(std::in_place_type<Gezeigt>, true);
+        m_wirkungen->emplace_back(std::in_place_type<Gezeigt>, Gezeigt{true});
         Schreibe(Feld::Zuleitung, std::u16string(VorgabeZuleitung));
     });
 }
 
 Wirkungen Spulenmodell::B_ExitClick()
 {
-    return handler([this] { m_wirkungen->emplace_back(std::in_place_type<Gezeigt>, false); });
+    return handler([this] { m_wirkungen->emplace_back(std::in_place_type<Gezeigt>, Gezeigt{false}); });
 }
 
 Wirkungen Spulenmodell::BerechnenClick()
@@ -419,7 +419,7 @@ void Spulenmodell::sageAn(bool mitWindungen)
         satz += std::u16string(u", ") + std::u16string(meldung::UnterMindestinduktivitaet);
     if (warnt(Warnung::Widerstand))
         satz += std::u16string(u", ") + std::u16string(meldung::UeberHoechstwiderstand);
-    m_wirkungen->emplace_back(std::in_place_type<Angesagt>, std::move(satz));
+    m_wirkungen->emplace_back(std::in_place_type<Angesagt>, Angesagt{std::move(satz)});
 }
 
 } // namespace tarvel

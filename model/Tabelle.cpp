@@ -9,65 +9,18 @@
 #include <utility>
 #include <version>
 
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-#include <charconv>
-#else
-#include <iomanip>
-#include <locale>
-#include <sstream>
-#endif
-
 namespace tarvel {
 
 namespace {
 
 // ---- UTF-8 ------------------------------------------------------------------
 
-constexpr char32_t Ungueltig = 0xFFFFFFFF;
 constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";  // U+FFFD
+constexpr char32_t Ungueltig = KeinUtf8Zeichen;
 
-// The code point at text[i], i moved past it; an invalid sequence (overlong,
-// surrogate, beyond U+10FFFF, cut short) gives Ungueltig and moves i by one byte.
 char32_t dekodiere(std::string_view text, std::size_t& i)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned erstes = byte(i);
-    if (erstes < 0x80) {
-        ++i;
-        return erstes;
-    }
-    std::size_t folge = 0;
-    char32_t wert = 0;
-    char32_t kleinster = 0;
-    if (erstes >= 0xC2 && erstes <= 0xDF) {
-        folge = 1;
-        wert = erstes & 0x1F;
-        kleinster = 0x80;
-    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
-        folge = 2;
-        wert = erstes & 0x0F;
-        kleinster = 0x800;
-    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
-        folge = 3;
-        wert = erstes & 0x07;
-        kleinster = 0x10000;
-    } else {
-        ++i;
-        return Ungueltig;
-    }
-    for (std::size_t k = 1; k <= folge; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return Ungueltig;
-        }
-        wert = wert << 6 | (byte(i + k) & 0x3F);
-    }
-    if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) {
-        ++i;
-        return Ungueltig;
-    }
-    i += folge + 1;
-    return wert;
+    return Utf8Zeichen(text, i);
 }
 
 bool istUtf8(std::string_view text)
@@ -79,25 +32,6 @@ bool istUtf8(std::string_view text)
             return false;
     }
     return true;
-}
-
-void haengeUtf8An(std::string& ziel, char32_t c)
-{
-    if (c < 0x80) {
-        ziel += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ziel += static_cast<char>(0xC0 | c >> 6);
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        ziel += static_cast<char>(0xE0 | c >> 12);
-        ziel += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ziel += static_cast<char>(0xF0 | c >> 18);
-        ziel += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        ziel += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        ziel += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // A text from the file or the command line as it may go into a message on a
@@ -118,7 +52,7 @@ std::string anzeige(std::string_view text, std::size_t hoechstens)
         if (c == Ungueltig || steuerzeichen)
             ergebnis += Ersatzzeichen;
         else
-            haengeUtf8An(ergebnis, c);
+            HaengeUtf8An(ergebnis, c);
     }
     return ergebnis;
 }
@@ -781,54 +715,13 @@ void Tabellenschreiber::zahl(double wert)
         zellAnfang();
         return;
     }
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    char puffer[32];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-    zahl(std::string_view(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)));
-#else
-    // Without floating-point to_chars: the fewest digits that read back the
-    // same, both ways in the classic locale whatever the program's; at least
-    // as many as the integer part has, so 120 stays 120 and not 1.2e+02.
-    const double betrag = std::fabs(wert);
-    const int ganzeStellen = betrag >= 1 ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
-    std::string text;
-    for (int stellen = std::clamp(ganzeStellen, 1, 17); stellen <= 17; ++stellen) {
-        std::ostringstream aus;
-        aus.imbue(std::locale::classic());
-        aus << std::setprecision(stellen) << wert;
-        text = aus.str();
-        std::istringstream ein(text);
-        ein.imbue(std::locale::classic());
-        double gelesen = 0;
-        if (ein >> gelesen && gelesen == wert)
-            break;
-    }
-    zahl(std::string_view(text));
-#endif
+    zahl(std::string_view(KuerzesteZahl(wert)));
 }
 
 void Tabellenschreiber::zeilenende()
 {
     m_ausgabe += m_format.crlf ? "\r\n" : "\n";
     m_zeilenAnfang = true;
-}
-
-std::u16string NachUtf16(std::string_view utf8)
-{
-    std::u16string text;
-    text.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = dekodiere(utf8, i);
-        if (c == Ungueltig)
-            c = 0xFFFD;
-        if (c >= 0x10000) {
-            text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            text += static_cast<char16_t>(c);
-        }
-    }
-    return text;
 }
 
 }  // namespace tarvel

@@ -228,7 +228,4 @@ private:
     bool m_zeilenAnfang = true;
 };
 
-// A cell as read (valid UTF-8) to a field text; anything invalid becomes U+FFFD.
-std::u16string NachUtf16(std::string_view utf8);
-
 }  // namespace tarvel

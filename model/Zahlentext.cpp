@@ -6,8 +6,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <locale>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <version>
 
 namespace tarvel {
 
@@ -126,12 +132,34 @@ std::optional<long long> liesExponent(Lesestand& stand)
     return negativ ? -exponent : exponent;
 }
 
+#if defined(__cpp_lib_to_chars)
+std::from_chars_result doubleAusText(const std::string& ascii, double& wert)
+{
+    return std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
+}
+#else
+// A library without floating-point from_chars (emscripten's libc++): strtod,
+// correctly rounded, in the C locale, the only one there. The copied text
+// holds only digits, a point, a minus and an exponent, so strtod reads the
+// same syntax; the range is judged as from_chars judges it.
+std::from_chars_result doubleAusText(const std::string& ascii, double& wert)
+{
+    char* ende = nullptr;
+    const double gelesen = std::strtod(ascii.c_str(), &ende);
+    const bool ziffernNichtNull = ascii.find_first_of("123456789") < ascii.find('e');
+    if (std::isinf(gelesen) || (gelesen == 0 && ziffernNichtNull))
+        return {ende, std::errc::result_out_of_range};
+    wert = gelesen;
+    return {ende, std::errc()};
+}
+#endif
+
 // The copied number as a double; empty when it does not fit. An underflow
 // passes silently as a zero of the number's sign.
 std::optional<double> alsDouble(const std::string& ascii, bool negativ, Mantisse mantisse, long long exponent)
 {
     double wert = 0;
-    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), wert);
+    const auto [ptr, ec] = doubleAusText(ascii, wert);
     if (ec == std::errc::result_out_of_range && mantisse.nichtNull && mantisse.ordnung + exponent <= 0)
         return negativ ? -0.0 : 0.0;
     if (ec != std::errc() || ptr != ascii.data() + ascii.size())
@@ -197,6 +225,41 @@ std::int32_t LeseGanzzahlOderNull(std::u16string_view text)
     return LeseGanzzahl(text);
 }
 
+bool ErlaubteEingabe(std::u16string_view alt, std::u16string_view neu, char16_t dezimal)
+{
+    // The edit is found as the one segment between the common start and the
+    // common end: removed from `alt`, inserted into `neu`.
+    const std::size_t kuerzer = std::min(alt.size(), neu.size());
+    std::size_t anfang = 0;
+    while (anfang < kuerzer && alt[anfang] == neu[anfang])
+        ++anfang;
+    std::size_t ende = 0;
+    while (ende < kuerzer - anfang && alt[alt.size() - 1 - ende] == neu[neu.size() - 1 - ende])
+        ++ende;
+
+    const std::u16string_view eingefuegt = neu.substr(anfang, neu.size() - anfang - ende);
+    std::u16string text(alt.substr(0, anfang));
+    text += alt.substr(alt.size() - ende);
+    std::size_t pos = anfang;
+    for (const char16_t c : eingefuegt) {
+        const bool vorMinus = text.find(u'-', pos) != std::u16string::npos;
+        if (isDigit(c)) {
+            if (vorMinus)
+                return false;
+        } else if (c == u'-') {
+            if (pos != 0 || text.find(u'-') != std::u16string::npos)
+                return false;
+        } else if (c == dezimal) {
+            if (vorMinus || text.find(dezimal) != std::u16string::npos)
+                return false;
+        } else {
+            return false;
+        }
+        text.insert(pos++, 1, c);
+    }
+    return true;
+}
+
 namespace {
 
 constexpr int ExpansionDigits = 18;
@@ -235,12 +298,25 @@ void roundAt(std::string& ziffern, int& e, std::size_t stellen)
 }
 
 // The exact decimal expansion of a nonzero finite double has at most 767
-// significant digits; it is cut to 18 significant digits, half up.
+// significant digits: "d.ddd…e±x".
+std::string_view exakteDezimalentwicklung(double betrag, char (&puffer)[800])
+{
+#if defined(__cpp_lib_to_chars)
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 766);
+    return {puffer, static_cast<std::size_t>(r.ptr - puffer)};
+#else
+    // emscripten's libc++ has no floating-point to_chars; its C library
+    // (musl) prints every digit of the exact expansion.
+    const int laenge = std::snprintf(puffer, sizeof puffer, "%.766e", betrag);
+    return {puffer, static_cast<std::size_t>(laenge)};
+#endif
+}
+
+// The expansion cut to 18 significant digits, half up.
 Rounded expansion(double betrag)
 {
     char puffer[800];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 766);
-    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
+    const std::string_view text = exakteDezimalentwicklung(betrag, puffer);
     const std::size_t ePos = text.find('e');
 
     Rounded ergebnis;
@@ -373,70 +449,40 @@ std::u16string FormatGanzzahl(std::int32_t wert, Separatoren /*keine*/)
     return {puffer, r.ptr};
 }
 
-std::string NachUtf8(std::u16string_view text)
+std::string KuerzesteZahl(double wert)
 {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
+#if defined(__cpp_lib_to_chars)
+    char puffer[32];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return {puffer, static_cast<std::size_t>(ergebnis.ptr - puffer)};
+#else
+    // Without floating-point to_chars: the fewest digits that read back the
+    // same, both ways in the classic locale whatever the program's; at least
+    // as many as the integer part has, so 120 stays 120 and not 1.2e+02.
+    const double betrag = std::fabs(wert);
+    const int ganzeStellen = betrag >= 1 ? static_cast<int>(std::floor(std::log10(betrag))) + 1 : 1;
+    std::string text;
+    for (int stellen = std::clamp(ganzeStellen, 1, 17); stellen <= 17; ++stellen) {
+        std::ostringstream aus;
+        aus.imbue(std::locale::classic());
+        aus << std::setprecision(stellen) << wert;
+        text = aus.str();
+        std::istringstream ein(text);
+        ein.imbue(std::locale::classic());
+        double gelesen = 0;
+        if (ein >> gelesen && gelesen == wert)
+            break;
     }
-    return utf8;
+    return text;
+#endif
 }
 
-std::u16string AusUtf8(std::string_view text)
+std::u16string FormatKurz(double wert, Separatoren separatoren)
 {
-    std::u16string utf16;
-    utf16.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const int folgen = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        char32_t c = folgen == 0 ? b : folgen == 1 ? (b & 0x1F) : folgen == 2 ? (b & 0x0F) : (b & 0x07);
-        bool gut = folgen >= 0 && i + static_cast<std::size_t>(folgen) < text.size();
-        for (int k = 1; gut && k <= folgen; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            gut = (f & 0xC0) == 0x80;
-            c = (c << 6) | (f & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are no text.
-        constexpr char32_t kleinstes[] = {0, 0x80, 0x800, 0x10000};
-        if (gut && (c < kleinstes[folgen > 0 ? folgen : 0] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
-            gut = false;
-        if (!gut) {
-            utf16 += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            utf16 += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            utf16 += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            utf16 += static_cast<char16_t>(c);
-        }
-        i += static_cast<std::size_t>(folgen) + 1;
-    }
-    return utf16;
+    std::u16string text;
+    for (const char c : KuerzesteZahl(wert))
+        text += c == '.' ? separatoren.dezimal : static_cast<char16_t>(c);
+    return text;
 }
 
 } // namespace tarvel

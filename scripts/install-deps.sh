@@ -17,6 +17,7 @@ packages=(
   weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n
   orca speech-dispatcher at-spi2-core python3-pyatspi xdotool
   openbox
+  emscripten chromium python3-websocket
 )
 
 missing=()

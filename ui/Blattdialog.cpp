@@ -1,15 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Blattdialog.h"
 
+#include "Fehler.h"
+#include "Felder.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace tarvel {
+
+namespace {
+
+// The record's fields of the dialog, each read when the dialog is accepted.
+struct Abnahmefelder {
+    QLineEdit* gemessenL;
+    QLineEdit* gemessenR;
+    QLineEdit* isolation;
+    QLineEdit* pruefspannung;
+    QLineEdit* detektor;
+    QLineEdit* kabel;
+    QLineEdit* schlitztiefe;
+    QLineEdit* verleger;
+    QLineEdit* einbaudatum;
+};
+
+// A measurement as typed, with the separators in force; empty: none.
+std::optional<double> messwert(const QLineEdit& feld, const QString& name)
+{
+    if (feld.text().trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return LeseZahl(u16(feld.text().trimmed()), aktuelleSeparatoren());
+    } catch (const Fehler& f) {
+        throw Fehler(f.art(), "Feld „" + name.toStdString() + "“: " + f.what());
+    }
+}
+
+// "14.03.2025" as people write it, or "2025-03-14"; empty: none.
+QDate datum(const QLineEdit& feld)
+{
+    const QString text = feld.text().trimmed();
+    if (text.isEmpty())
+        return {};
+    for (const QString& form : {QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd")})
+        if (const QDate d = QDate::fromString(text, form); d.isValid())
+            return d;
+    throw Fehler(FehlerArt::KeinGleitkommawert,
+                 (QStringLiteral("Feld „Einbaudatum“: '") + text + QStringLiteral("' ist kein gültiges Datum (TT.MM.JJJJ)"))
+                     .toStdString());
+}
+
+Abnahmefelder abnahmeFelder(QFileDialog& dialog, QGridLayout& raster)
+{
+    auto* gruppe = new QGroupBox(QStringLiteral("Abnahme (leer lassen zum Eintragen von Hand)"), &dialog);
+    auto* formular = new QGridLayout(gruppe);
+    int platz = 0;
+    auto feld = [&](const QString& beschriftung, const QString& name, const QString& hinweis = {}) {
+        auto* zeile = new QLineEdit(gruppe);
+        zeile->setObjectName(name);
+        zeile->setPlaceholderText(hinweis);
+        auto* label = new QLabel(beschriftung, gruppe);
+        label->setBuddy(zeile);
+        // Two columns of label and field.
+        formular->addWidget(label, platz / 2, (platz % 2) * 2);
+        formular->addWidget(zeile, platz / 2, (platz % 2) * 2 + 1);
+        ++platz;
+        return zeile;
+    };
+    const Abnahmefelder felder{
+        feld(QStringLiteral("Induktivität gemessen (µH):"), QStringLiteral("GemessenL")),
+        feld(QStringLiteral("Widerstand gemessen (Ω):"), QStringLiteral("GemessenR")),
+        feld(QStringLiteral("Isolation gegen Erde (MΩ):"), QStringLiteral("Isolation")),
+        feld(QStringLiteral("Prüfspannung (V):"), QStringLiteral("Pruefspannung")),
+        feld(QStringLiteral("Detektor / Kanal:"), QStringLiteral("Detektor")),
+        feld(QStringLiteral("Kabel der Zuleitung:"), QStringLiteral("Kabel")),
+        feld(QStringLiteral("Schlitztiefe (mm):"), QStringLiteral("Schlitztiefe")),
+        feld(QStringLiteral("Verleger:"), QStringLiteral("Verleger")),
+        feld(QStringLiteral("Einbaudatum:"), QStringLiteral("Einbaudatum"), QStringLiteral("TT.MM.JJJJ")),
+    };
+    raster.addWidget(gruppe, raster.rowCount(), 0, 1, raster.columnCount());
+    return felder;
+}
+
+Abnahme abnahmeAus(const Abnahmefelder& felder)
+{
+    Abnahme a;
+    a.gemessenL_uH = messwert(*felder.gemessenL, QStringLiteral("Induktivität gemessen"));
+    a.gemessenR_ohm = messwert(*felder.gemessenR, QStringLiteral("Widerstand gemessen"));
+    a.isolation_MOhm = messwert(*felder.isolation, QStringLiteral("Isolation gegen Erde"));
+    a.pruefspannung_V = messwert(*felder.pruefspannung, QStringLiteral("Prüfspannung"));
+    a.detektor = felder.detektor->text().trimmed();
+    a.kabel = felder.kabel->text().trimmed();
+    a.schlitztiefe_mm = messwert(*felder.schlitztiefe, QStringLiteral("Schlitztiefe"));
+    a.verleger = felder.verleger->text().trimmed();
+    a.einbaudatum = datum(*felder.einbaudatum);
+    return a;
+}
+
+} // namespace
 
 QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt)
 {
@@ -19,7 +116,7 @@ QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt)
     QFileDialog dialog(eltern, QStringLiteral("Schleifenblatt als PDF speichern"), ordner,
                        QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SchleifenblattDialog"));
-    // Qt's own dialog: only it takes the extra row for the site.
+    // Qt's own dialog: only it takes the extra rows for the site and the record.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -31,21 +128,32 @@ QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt)
     einbauort->setPlaceholderText(QStringLiteral("leer lassen für eine Linie zum Eintragen"));
     auto* beschriftung = new QLabel(QStringLiteral("&Einbauort:"), &dialog);
     beschriftung->setBuddy(einbauort);
-    auto* raster = qobject_cast<QGridLayout*>(dialog.layout());
-    if (raster) {
+    std::optional<Abnahmefelder> abnahme;
+    if (auto* raster = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int zeile = raster->rowCount();
         raster->addWidget(beschriftung, zeile, 0);
         raster->addWidget(einbauort, zeile, 1, 1, raster->columnCount() - 1);
+        abnahme = abnahmeFelder(dialog, *raster);
     } else {
-        // Another layout in a later Qt: the sheet then leaves the line to write on.
+        // Another layout in a later Qt: the sheet then leaves the lines to write on.
         beschriftung->hide();
         einbauort->hide();
     }
+    // The proposed name follows the site, until the user names the file.
+    QObject::connect(einbauort, &QLineEdit::textChanged, &dialog, [&dialog, &blatt](const QString& ort) {
+        const QString bisher = vorgeschlagenerDateiname(blatt);
+        if (QFileInfo(dialog.selectedFiles().value(0)).fileName() != bisher)
+            return;
+        blatt.einbauort = ort.trimmed();
+        dialog.selectFile(vorgeschlagenerDateiname(blatt));
+    });
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString pfad = dialog.selectedFiles().constFirst();
     blatt.einbauort = einbauort->text().trimmed();
+    if (abnahme)
+        blatt.abnahme = abnahmeAus(*abnahme);
     schreibeSchleifenblatt(blatt, pfad);
     return pfad;
 }

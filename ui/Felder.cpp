@@ -34,47 +34,6 @@ protected:
     }
 };
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Whether typing or pasting turned `alt` into `neu` within the rules of the
-// float input field. The edit is found as the one segment between the
-// common start and the common end: removed from `alt`, inserted into `neu`.
-bool isAllowedEdit(const QString& alt, const QString& neu, QChar dezimal)
-{
-    const qsizetype kuerzer = std::min(alt.size(), neu.size());
-    qsizetype anfang = 0;
-    while (anfang < kuerzer && alt[anfang] == neu[anfang])
-        ++anfang;
-    qsizetype ende = 0;
-    while (ende < kuerzer - anfang && alt[alt.size() - 1 - ende] == neu[neu.size() - 1 - ende])
-        ++ende;
-
-    const QString eingefuegt = neu.mid(anfang, neu.size() - anfang - ende);
-    QString text = alt;
-    text.remove(anfang, alt.size() - anfang - ende);
-    qsizetype pos = anfang;
-    for (const QChar c : eingefuegt) {
-        const bool vorMinus = text.indexOf(u'-', pos) >= 0;
-        if (isAsciiDigit(c)) {
-            if (vorMinus)
-                return false;
-        } else if (c == u'-') {
-            if (pos != 0 || text.contains(u'-'))
-                return false;
-        } else if (c == dezimal) {
-            if (vorMinus || text.contains(dezimal))
-                return false;
-        } else {
-            return false;
-        }
-        text.insert(pos++, c);
-    }
-    return true;
-}
-
 // The typing rules of the float input field. Invalid makes QLineEdit undo
 // the user's edit, but only if the text before it was valid: so every text
 // that did not come from typing must be Acceptable, whatever it holds.
@@ -94,7 +53,7 @@ public:
         // history and removes any redo.
         if (!m_feld->isUndoAvailable() || m_feld->isRedoAvailable())
             return Acceptable;
-        return isAllowedEdit(m_letzterText, vorschlag, m_dezimal) ? Acceptable : Invalid;
+        return ErlaubteEingabe(u16(m_letzterText), u16(vorschlag), m_dezimal.unicode()) ? Acceptable : Invalid;
     }
 
 private:

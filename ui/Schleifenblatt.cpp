@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schleifenblatt.h"
 
+#include "Abnahme.h"
 #include "Farben.h"
 #include "Fehler.h"
 #include "QtText.h"
@@ -34,12 +35,13 @@ struct Raster {
     double text = 10;          // pt
     double ueberschrift = 12;  // pt
     double klein = 8;          // pt
-    double zeichnungHoehe = 125;
+    double zeichnungHoehe = 125;     // at most: less when the rest needs the room
+    double kleinsteZeichnung = 50;
     double masslinienAbstand = 7;    // from the loop to a dimension line
     double hilfslinieUeber = 2;      // an extension line beyond its dimension line
     double massTextBreite = 40;      // room for the S2 label left of the loop
     double zuleitungLaenge = 22;     // the lead's lines, beyond the loop
-    double zuleitungTextBreite = 20; // room for its label
+    double zuleitungTextBreite = 32; // room for its label
     double eingabenBreite = 82;      // the table of inputs; the results take the rest
     double spaltenAbstand = 8;       // between the two tables
     double wertBreite = 26;          // the value column of a table
@@ -55,7 +57,8 @@ const QColor Hellgrau{200, 200, 200};
 // Draws in mm on a painter whose device counts Aufloesung dots per inch.
 class Zeichner {
 public:
-    explicit Zeichner(QPainter& painter) : m_p(painter) {}
+    // Measuring only: every text says the height it takes, nothing is drawn.
+    explicit Zeichner(QPainter& painter, bool zeichnen = true) : m_p(painter), m_zeichnen(zeichnen) {}
 
     static double px(double mm) { return mm * Aufloesung / 25.4; }
     static double mm(double px) { return px * 25.4 / Aufloesung; }
@@ -77,7 +80,8 @@ public:
         const int flags = ausrichtung | Qt::TextWordWrap;
         m_p.setPen(m_farbe);
         const QRectF belegt = m_p.boundingRect(px(rect), flags, text);
-        m_p.drawText(px(rect), flags, text);
+        if (m_zeichnen)
+            m_p.drawText(px(rect), flags, text);
         return mm(belegt.height());
     }
 
@@ -85,12 +89,16 @@ public:
 
     void linie(QPointF von, QPointF bis, double breite, const QColor& farbe = clBlack)
     {
+        if (!m_zeichnen)
+            return;
         m_p.setPen(QPen(farbe, px(breite), Qt::SolidLine, Qt::FlatCap));
         m_p.drawLine(px(von), px(bis));
     }
 
     void rechteck(const QRectF& r, double breite)
     {
+        if (!m_zeichnen)
+            return;
         m_p.setPen(QPen(clBlack, px(breite), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_p.setBrush(Qt::NoBrush);
         m_p.drawRect(px(r));
@@ -98,6 +106,8 @@ public:
 
     void kreis(QPointF mitte, double radius, double breite)
     {
+        if (!m_zeichnen)
+            return;
         m_p.setPen(QPen(clBlack, px(breite)));
         m_p.setBrush(Qt::NoBrush);
         m_p.drawEllipse(px(mitte), px(radius), px(radius));
@@ -106,6 +116,8 @@ public:
     // A dimension line with an arrowhead at each end.
     void masslinie(QPointF a, QPointF b)
     {
+        if (!m_zeichnen)
+            return;
         linie(a, b, R.masslinie);
         const QPointF richtung = (b - a) / std::max(std::hypot(b.x() - a.x(), b.y() - a.y()), 1e-9);
         const QPointF quer(-richtung.y(), richtung.x());
@@ -122,6 +134,7 @@ public:
 
 private:
     QPainter& m_p;
+    bool m_zeichnen;
     QColor m_farbe = clBlack;  // of the text
 };
 
@@ -155,25 +168,28 @@ double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
     return y + 3;
 }
 
-// The two lines of the lead, leaving the loop to the right at height y from x.
-void zeichneZuleitung(Zeichner& z, double x, double y, double rechts)
+// The two lines of the lead, leaving the loop to the right at height y
+// from x, named with their length.
+void zeichneZuleitung(Zeichner& z, const Schleifenblatt& blatt, double x, double y, double rechts)
 {
     const double abstand = 0.9;
     z.linie({x, y - abstand}, {rechts, y - abstand}, R.masslinie * 2);
     z.linie({x, y + abstand}, {rechts, y + abstand}, R.masslinie * 2);
     z.schrift(R.text);
-    z.text({rechts + 2, y - 5, R.zuleitungTextBreite, 10}, Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Zuleitung"));
+    QString name = QStringLiteral("Zuleitung");
+    if (!blatt.zuleitung.trimmed().isEmpty())
+        name += QStringLiteral("\n") + blatt.zuleitung.trimmed() + QStringLiteral(" m");
+    z.text({rechts + 2, y - 10, R.zuleitungTextBreite, 20}, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 // The loop to scale, centred in its box, with the dimensions above (S1, D)
 // and to the left (S2), the lead to the right and the turns inside.
-double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben)
+double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, double zeichnungHoehe)
 {
     const double massRaum = R.masslinienAbstand + 9;  // the dimension line and its label
     const double links = R.massTextBreite + R.masslinienAbstand + 2;
     const double rechts = R.breite - R.zuleitungLaenge - R.zuleitungTextBreite - 4;
-    const QRectF feld(links, oben + massRaum, rechts - links, R.zeichnungHoehe - massRaum - 4);
+    const QRectF feld(links, oben + massRaum, rechts - links, zeichnungHoehe - massRaum - 4);
 
     const bool rund = blatt.form == Schleifenblatt::Form::Rund;
     const double breite = rund ? blatt.d_mm : blatt.s1_mm;
@@ -196,7 +212,7 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben)
         const double r = schleife.width() / 2;
         z.kreis(schleife.center(), r, R.draht);
         const double dy = r * 0.5;
-        zeichneZuleitung(z, schleife.center().x() + std::sqrt(r * r - dy * dy), schleife.center().y() + dy,
+        zeichneZuleitung(z, blatt, schleife.center().x() + std::sqrt(r * r - dy * dy), schleife.center().y() + dy,
                          schleife.right() + R.zuleitungLaenge);
     } else {
         const double massX = schleife.left() - R.masslinienAbstand;
@@ -206,7 +222,7 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben)
         z.text({massX - ueber - 1 - R.massTextBreite, schleife.center().y() - 5, R.massTextBreite, 10},
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("S2 = ") + blatt.s2 + QStringLiteral(" mm"));
         z.rechteck(schleife, R.draht);
-        zeichneZuleitung(z, schleife.right(), schleife.top() + schleife.height() * 0.8,
+        zeichneZuleitung(z, blatt, schleife.right(), schleife.top() + schleife.height() * 0.8,
                          schleife.right() + R.zuleitungLaenge);
     }
 
@@ -221,7 +237,7 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben)
     else
         z.text({schleife.right() + 3, schleife.top(), 40, 10}, Qt::AlignLeft | Qt::AlignTop, windungen);
 
-    const double unten = oben + R.zeichnungHoehe;
+    const double unten = oben + zeichnungHoehe;
     z.linie({0, unten}, {R.breite, unten}, R.trennlinie, clGray);
     return unten + 4;
 }
@@ -257,24 +273,168 @@ double zeichneWarnungen(Zeichner& z, const QStringList& warnungen, double y)
     return y;
 }
 
-void zeichneFuss(Zeichner& z, const Schleifenblatt& blatt)
+// A number of the record as the sheet shows numbers, with its unit.
+QString mitEinheit(const std::optional<double>& wert, Separatoren separatoren, const char16_t* einheit)
+{
+    if (!wert)
+        return {};
+    return qt(FormatKurz(*wert, separatoren)) + u' ' + QString::fromUtf16(einheit);
+}
+
+// A value of the record, or a line to write it on by hand.
+void eintrag(Zeichner& z, const QRectF& platz, const QString& wert, bool fett = true, const QColor& farbe = clBlack)
+{
+    if (wert.isEmpty()) {
+        const double grundlinie = platz.top() + 4.2;
+        z.linie({platz.left(), grundlinie}, {platz.right(), grundlinie}, R.trennlinie);
+        return;
+    }
+    z.schrift(R.text, fett, farbe);
+    z.text(platz, Qt::AlignLeft | Qt::AlignTop, wert);
+}
+
+// The loop as laid and measured: each measurement beside what it is judged
+// against, its deviation and its mark; the record of the installation; the
+// rules the marks follow. Empty values leave lines to write on.
+double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
+{
+    const Abnahme& a = blatt.abnahme;
+    const Separatoren sep = blatt.separatoren;
+    z.schrift(R.ueberschrift, true);
+    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Abnahme")) + 1.5;
+
+    // Columns: what, measured, computed, deviation, mark.
+    const double spalten[] = {0, 54, 82, 118, 142, R.breite};
+    auto zelle = [&](int spalte, double oben) {
+        return QRectF(spalten[spalte], oben, spalten[spalte + 1] - spalten[spalte] - 3, 6);
+    };
+    z.schrift(R.klein, false, clGray);
+    const QString koepfe[] = {QStringLiteral("Messung"), QStringLiteral("gemessen"), QStringLiteral("berechnet"),
+                              QStringLiteral("Abweichung"), QStringLiteral("Ergebnis")};
+    for (int i = 0; i < 5; ++i)
+        z.text(zelle(i, y), Qt::AlignLeft | Qt::AlignTop, koepfe[i]);
+    y += 4.5;
+
+    auto urteil = [&](double oben, const std::optional<Messurteil>& u) {
+        if (!u) {
+            eintrag(z, zelle(3, oben), {});
+            eintrag(z, zelle(4, oben), {});
+            return;
+        }
+        QString abweichung = qt(FormatFestZwei(u->abweichung_prozent, sep)) + QStringLiteral(" %");
+        if (u->abweichung_prozent > 0 && !abweichung.startsWith(u'-'))
+            abweichung.prepend(u'+');
+        eintrag(z, zelle(3, oben), abweichung, false);
+        eintrag(z, zelle(4, oben), qt(u->bestanden ? meldung::Bestanden : meldung::NichtBestanden), true,
+                u->bestanden ? clBlack : clRed);
+    };
+    struct Messzeile {
+        QString was;
+        QString gemessen;
+        QString berechnet;
+    };
+    const Messzeile zeilen[] = {
+        {QStringLiteral("Induktivität am Detektor"), mitEinheit(a.gemessenL_uH, sep, u"µH"),
+         blatt.detektor_uH ? qt(FormatFestZwei(*blatt.detektor_uH, sep)) + QStringLiteral(" µH") : QString()},
+        {QStringLiteral("Widerstand Spule + Zuleitung"), mitEinheit(a.gemessenR_ohm, sep, u"Ω"),
+         blatt.widerstandGesamt_ohm ? qt(FormatFestDrei(*blatt.widerstandGesamt_ohm, sep)) + QStringLiteral(" Ω")
+                                    : QString()},
+        {QStringLiteral("Isolation gegen Erde"), mitEinheit(a.isolation_MOhm, sep, u"MΩ"),
+         QStringLiteral("ab ") + qt(FormatKurz(MindestIsolation, sep)) + QStringLiteral(" MΩ")},
+        {QStringLiteral("bei Prüfspannung"), mitEinheit(a.pruefspannung_V, sep, u"V"), {}},
+    };
+    for (std::size_t i = 0; i < std::size(zeilen); ++i) {
+        const Messzeile& zeile = zeilen[i];
+        z.schrift(R.text);
+        z.text(zelle(0, y), Qt::AlignLeft | Qt::AlignTop, zeile.was);
+        eintrag(z, zelle(1, y), zeile.gemessen);
+        if (!zeile.berechnet.isEmpty()) {
+            z.schrift(R.text);
+            z.text(zelle(2, y), Qt::AlignLeft | Qt::AlignTop, zeile.berechnet);
+        }
+        if (i == 0)
+            urteil(y, a.gemessenL_uH && blatt.detektor_uH ? beurteileInduktivitaet(*a.gemessenL_uH, *blatt.detektor_uH)
+                                                          : std::nullopt);
+        else if (i == 1)
+            urteil(y, a.gemessenR_ohm && blatt.widerstandGesamt_ohm
+                          ? beurteileWiderstand(*a.gemessenR_ohm, *blatt.widerstandGesamt_ohm)
+                          : std::nullopt);
+        else if (i == 2) {
+            if (a.isolation_MOhm) {
+                const bool gut = isolationGenuegt(*a.isolation_MOhm);
+                eintrag(z, zelle(4, y), qt(gut ? meldung::Bestanden : meldung::NichtBestanden), true,
+                        gut ? clBlack : clRed);
+            } else {
+                eintrag(z, zelle(4, y), {});
+            }
+        }
+        y += 6;
+    }
+    y += 1.5;
+
+    // The record of the installation, in two columns.
+    const QString datum = a.einbaudatum.isValid() ? a.einbaudatum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    const std::pair<QString, QString> angaben[] = {
+        {QStringLiteral("Detektor / Kanal:"), a.detektor},
+        {QStringLiteral("Kabel der Zuleitung:"), a.kabel},
+        {QStringLiteral("Schlitztiefe:"), mitEinheit(a.schlitztiefe_mm, sep, u"mm")},
+        {QStringLiteral("Verleger:"), a.verleger},
+        {QStringLiteral("Einbaudatum:"), datum},
+        {QStringLiteral("Unterschrift:"), {}},
+    };
+    const double halbe = R.breite / 2;
+    for (std::size_t i = 0; i < std::size(angaben); ++i) {
+        const double x = i % 2 == 0 ? 0 : halbe + 4;
+        const double breite = halbe - 4;
+        const auto& [was, wert] = angaben[i];
+        z.schrift(R.text);
+        const double beschriftung = z.textBreite(was) + 2;
+        z.text({x, y, beschriftung, 6}, Qt::AlignLeft | Qt::AlignTop, was);
+        eintrag(z, {x + beschriftung, y, breite - beschriftung, 6}, wert, false);
+        if (i % 2 == 1)
+            y += 7;
+    }
+
+    z.schrift(R.klein, false, clGray);
+    const QString regeln = QStringLiteral("Bewertung. ") + qt(meldung::RegelInduktivitaet) + QStringLiteral(". ") +
+                           qt(meldung::RegelWiderstand) + QStringLiteral(". ") + qt(meldung::RegelIsolation) +
+                           QStringLiteral(".");
+    y += z.text({0, y, R.breite, 15}, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, regeln);
+    return y;
+}
+
+// Returns where it begins.
+double zeichneFuss(Zeichner& z, const Schleifenblatt& blatt)
 {
     z.schrift(R.klein, false, clGray);
     const QString text = QStringLiteral("Tarvel ") + blatt.version + QStringLiteral(" · ") + blatt.geometrie;
     const double hoehe = z.text({0, R.hoehe - 20, R.breite, 20}, Qt::AlignLeft | Qt::AlignBottom, text);
     const double y = R.hoehe - hoehe - 1.5;
     z.linie({0, y}, {R.breite, y}, R.trennlinie, clGray);
+    return y;
+}
+
+// Everything above the foot, the sketch this high; returns the bottom.
+double zeichneInhalt(Zeichner& z, const Schleifenblatt& blatt, double zeichnungHoehe)
+{
+    double y = zeichneKopf(z, blatt);
+    y = zeichneSchleife(z, blatt, y, zeichnungHoehe);
+    const double links = zeichneTabelle(z, QStringLiteral("Eingaben"), blatt.eingaben, 0, y, R.eingabenBreite);
+    const double x = R.eingabenBreite + R.spaltenAbstand;
+    const double rechts = zeichneTabelle(z, QStringLiteral("Ergebnisse"), blatt.ergebnisse, x, y, R.breite - x);
+    const double danach = zeichneWarnungen(z, blatt.warnungen, std::max(links, rechts) + 5);
+    return zeichneAbnahme(z, blatt, danach + 3);
 }
 
 void zeichneBlatt(QPainter& painter, const Schleifenblatt& blatt)
 {
+    // The sketch takes the room the rest leaves it on the one page, up to
+    // its full height: measured first without drawing.
+    Zeichner messen(painter, false);
+    const double frei = zeichneFuss(messen, blatt) - 3 - zeichneInhalt(messen, blatt, R.zeichnungHoehe);
+    const double hoehe = std::clamp(R.zeichnungHoehe + std::min(frei, 0.0), R.kleinsteZeichnung, R.zeichnungHoehe);
     Zeichner z(painter);
-    double y = zeichneKopf(z, blatt);
-    y = zeichneSchleife(z, blatt, y);
-    const double links = zeichneTabelle(z, QStringLiteral("Eingaben"), blatt.eingaben, 0, y, R.eingabenBreite);
-    const double x = R.eingabenBreite + R.spaltenAbstand;
-    const double rechts = zeichneTabelle(z, QStringLiteral("Ergebnisse"), blatt.ergebnisse, x, y, R.breite - x);
-    zeichneWarnungen(z, blatt.warnungen, std::max(links, rechts) + 5);
+    zeichneInhalt(z, blatt, hoehe);
     zeichneFuss(z, blatt);
 }
 
@@ -305,6 +465,34 @@ QString namensteil(const QString& text)
         if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'_'))
             teil += c;
     }
+    return teil;
+}
+
+// The site as it goes into a file name: German letters spelled out, every
+// run of other characters one '_', at most 40 characters.
+QString ortsteil(const QString& einbauort)
+{
+    static const std::pair<char16_t, const char*> umschrift[] = {
+        {u'ä', "ae"}, {u'ö', "oe"}, {u'ü', "ue"}, {u'Ä', "Ae"}, {u'Ö', "Oe"}, {u'Ü', "Ue"}, {u'ß', "ss"},
+    };
+    QString teil;
+    for (const QChar c : einbauort) {
+        QString zeichen;
+        for (const auto& [buchstabe, ersatz] : umschrift)
+            if (c == buchstabe)
+                zeichen = QLatin1String(ersatz);
+        if (zeichen.isEmpty() && c.unicode() < 0x80 && c.isLetterOrNumber())
+            zeichen = c;
+        if (zeichen.isEmpty()) {
+            if (!teil.isEmpty() && !teil.endsWith(u'_'))
+                teil += u'_';
+        } else {
+            teil += zeichen;
+        }
+    }
+    teil.truncate(40);
+    while (teil.endsWith(u'_'))
+        teil.chop(1);
     return teil;
 }
 
@@ -385,8 +573,9 @@ QString vorgeschlagenerDateiname(const Schleifenblatt& blatt)
     const QString masse = blatt.form == Schleifenblatt::Form::Rund
                               ? QStringLiteral("D") + namensteil(blatt.d)
                               : namensteil(blatt.s1) + QStringLiteral("x") + namensteil(blatt.s2);
-    return QStringLiteral("Schleife_") + masse + QStringLiteral("_n") + namensteil(blatt.windungen) +
-           QStringLiteral(".pdf");
+    const QString ort = ortsteil(blatt.einbauort);
+    return QStringLiteral("Schleife_") + (ort.isEmpty() ? QString() : ort + u'_') + masse + QStringLiteral("_n") +
+           namensteil(blatt.windungen) + QStringLiteral(".pdf");
 }
 
 } // namespace tarvel

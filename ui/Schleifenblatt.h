@@ -86,10 +86,10 @@ void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad);
 // "Kein Schleifenblatt: <reason>" when a value is missing.
 Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const QDateTime& zeitpunkt);
 
-// "Schleife_1000x2000_n5.pdf", "Schleife_D1000_n7.pdf": from the sizes and
-// the turns as the fields show them, a decimal comma as a point, and
-// nothing but ASCII letters, digits, '.', '-' and '_' kept. The site never
-// goes into the name.
+// "Schleife_1000x2000_n5.pdf", "Schleife_Hauptstrasse_Spur_2_D1000_n7.pdf":
+// the site where one is given, the sizes and the turns as the fields show
+// them, a decimal comma as a point, and nothing but ASCII letters, digits,
+// '.', '-' and '_' kept.
 QString vorgeschlagenerDateiname(const Schleifenblatt& blatt);
 
 } // namespace tarvel

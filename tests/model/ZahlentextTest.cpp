@@ -192,6 +192,43 @@ TEST(LeseGanzzahlOderNull, EmptyTextIsZeroAndAnythingElseAsLeseGanzzahl)
     EXPECT_FEHLER(LeseGanzzahlOderNull(u" "), "' ' ist kein gültiger Integerwert");
 }
 
+// ---- ErlaubteEingabe -----------------------------------------------------
+
+struct EingabeFall {
+    const char* name;
+    const char16_t* alt;
+    const char16_t* neu;
+    bool erlaubt;
+};
+
+class ErlaubteEingabeTabelle : public testing::TestWithParam<EingabeFall> {};
+
+TEST_P(ErlaubteEingabeTabelle, TakesDigitsOneLeadingMinusAndOneSeparator)
+{
+    const EingabeFall& fall = GetParam();
+    EXPECT_EQ(ErlaubteEingabe(fall.alt, fall.neu, u','), fall.erlaubt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zahlentext, ErlaubteEingabeTabelle,
+    testing::Values(EingabeFall{"digit_appended", u"12", u"123", true},
+                    EingabeFall{"digit_inserted", u"13", u"123", true},
+                    EingabeFall{"separator", u"12", u"12,", true},
+                    EingabeFall{"second_separator_refused", u"1,2", u"1,2,", false},
+                    EingabeFall{"other_separator_refused", u"12", u"12.", false},
+                    EingabeFall{"leading_minus", u"12", u"-12", true},
+                    EingabeFall{"second_minus_refused", u"-12", u"--12", false},
+                    EingabeFall{"inner_minus_refused", u"12", u"1-2", false},
+                    EingabeFall{"digit_before_minus_refused", u"-12", u"5-12", false},
+                    EingabeFall{"separator_before_minus_refused", u"-12", u",-12", false},
+                    EingabeFall{"letter_refused", u"12", u"12a", false},
+                    EingabeFall{"exponent_refused", u"12", u"12e3", false},
+                    EingabeFall{"deletion", u"-1,25", u"-125", true},
+                    EingabeFall{"paste_over_selection", u"1,25", u"-3,5", true},
+                    EingabeFall{"paste_with_blank_refused", u"", u"3 5", false},
+                    EingabeFall{"separator_again_after_deleting_it", u"1,2", u"12,", true}),
+    ByName{});
+
 // ---- Formats ----------------------------------------------------------------
 
 using Format = std::u16string (*)(double, Separatoren);

@@ -73,8 +73,9 @@ void enthaelt(const QString& text, const QStringList& stuecke)
 // was not taken) is cancelled.
 class SaveDialogUser : public QObject {
 public:
-    SaveDialogUser(QString pfad, QString einbauort)
-        : m_pfad(std::move(pfad)), m_einbauort(std::move(einbauort))
+    // `felder`: further fields of the dialog by object name, and what to type there.
+    SaveDialogUser(QString pfad, QString einbauort, QMap<QString, QString> felder = {})
+        : m_pfad(std::move(pfad)), m_einbauort(std::move(einbauort)), m_felder(std::move(felder))
     {
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
@@ -84,6 +85,7 @@ public:
     int oeffnungen = 0;
     QString ordner;
     QString vorschlag;
+    QString vorschlagMitOrt;  // after the site was typed
 
 private:
     void answer()
@@ -99,6 +101,10 @@ private:
         vorschlag = QFileInfo(dialog->selectedFiles().value(0)).fileName();
         if (auto* ort = dialog->findChild<QLineEdit*>(QStringLiteral("Einbauort")))
             ort->setText(m_einbauort);
+        vorschlagMitOrt = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        for (auto it = m_felder.cbegin(); it != m_felder.cend(); ++it)
+            if (auto* feld = dialog->findChild<QLineEdit*>(it.key()))
+                feld->setText(it.value());
         // Typed into the name field, as a user does: selectFile() would take
         // a path into a missing folder as relative to the dialog's folder.
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -111,6 +117,7 @@ private:
 
     QString m_pfad;
     QString m_einbauort;
+    QMap<QString, QString> m_felder;
     QTimer m_timer;
 };
 
@@ -289,6 +296,29 @@ private slots:
                          QStringLiteral("Anteil der Schleife 72,01 %")});
         for (const char* falsch : {"169.7uH", "1.071", "8.214", "0.798"})
             QVERIFY2(!blatt.contains(QLatin1String(falsch)), falsch);
+    }
+
+    void windowRecordsTheLoopAsLaid()
+    {
+        Programm programm;
+        fillExample(*Rechteck, "5");
+        Rechteck->Zuleitung->setText(QStringLiteral("100"));
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("abnahme.pdf"));
+        SaveDialogUser benutzer(pfad, QStringLiteral("Hauptstraße 3"),
+                                {{QStringLiteral("GemessenL"), QStringLiteral("240.5")},
+                                 {QStringLiteral("GemessenR"), QStringLiteral("8.3")},
+                                 {QStringLiteral("Isolation"), QStringLiteral("500")},
+                                 {QStringLiteral("Detektor"), QStringLiteral("Kanal 2")},
+                                 {QStringLiteral("Einbaudatum"), QStringLiteral("14.3.2025")}});
+        MessageBoxCloser boxen;
+        QTest::keyClick(Rechteck, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(boxen.texts(), QStringList());
+        QCOMPARE(benutzer.vorschlagMitOrt, QStringLiteral("Schleife_Hauptstrasse_3_1000x2000_n5.pdf"));
+        enthaelt(text(pfad), {QStringLiteral("Induktivität am Detektor 240.5 µH 235.78 µH +2.00 % bestanden"),
+                              QStringLiteral("Widerstand Spule + Zuleitung 8.3 Ω 8.214 Ω +1.04 % bestanden"),
+                              QStringLiteral("Isolation gegen Erde 500 MΩ ab 100 MΩ bestanden"),
+                              QStringLiteral("Detektor / Kanal: Kanal 2"), QStringLiteral("Einbaudatum: 14.03.2025")});
     }
 
     void ctrlPInTheCoilWindowSavesWithoutTheDetails()

@@ -143,6 +143,16 @@ QStringList mitAndererTrennung(const Schleifenblatt& blatt, QChar dezimal)
 class SchleifenblattTest : public QObject {
     Q_OBJECT
 
+private:
+    // The sheet's words in drawing order, wrapped lines joined again.
+    static QString pdfText(const Schleifenblatt& blatt)
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+        schreibeSchleifenblatt(blatt, pfad);
+        return laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pfad, QStringLiteral("-")}).text.simplified();
+    }
+
 private slots:
     void sheetShowsEveryTextWithItsDecimalSeparator_data() { beideBeispiele(); }
     void sheetShowsEveryTextWithItsDecimalSeparator()
@@ -179,6 +189,42 @@ private slots:
         for (const QString& stueck : mitAndererTrennung(blatt, dezimal))
             QVERIFY2(!text.contains(stueck), qPrintable(stueck + QStringLiteral(" with the wrong separator")));
         QCOMPARE(text.contains(QStringLiteral("Warnungen")), !blatt.warnungen.isEmpty());
+    }
+
+    // The installer's record: each measurement beside what it is judged
+    // against, its deviation and its mark, in the sheet's separators; the
+    // rules stated; an empty record leaves lines to write on.
+    void recordShowsMeasurementsAndTheirMarks()
+    {
+        Schleifenblatt blatt = rundBlatt();
+        blatt.separatoren = {u',', u'.'};
+        blatt.detektor_uH = 277.31;
+        blatt.widerstandGesamt_ohm = 21.99;
+        const QString leer = pdfText(blatt);
+        for (const char* stueck : {"Abnahme", "Induktivität am Detektor 277,31 µH", "Widerstand Spule + Zuleitung 21,990 Ω",
+                                   "Isolation gegen Erde ab 100 MΩ", "Detektor / Kanal:", "Unterschrift:",
+                                   "bestanden bei höchstens ±10 % Abweichung von der exakten Induktivität am Detektor",
+                                   "Isolation gegen Erde: bestanden ab 100 MΩ"})
+            QVERIFY2(leer.contains(QString::fromUtf8(stueck)), stueck);
+        QVERIFY(!leer.contains(QStringLiteral("nicht bestanden")));
+
+        blatt.abnahme.gemessenL_uH = 290;      // +4,58 %
+        blatt.abnahme.gemessenR_ohm = 24.5;    // +11,41 %
+        blatt.abnahme.isolation_MOhm = 50;
+        blatt.abnahme.pruefspannung_V = 500;
+        blatt.abnahme.detektor = QStringLiteral("Schrank 1, Kanal 2");
+        blatt.abnahme.kabel = QStringLiteral("2 × 1,5 mm² verdrillt");
+        blatt.abnahme.schlitztiefe_mm = 50.5;
+        blatt.abnahme.verleger = QStringLiteral("B. Muster");
+        blatt.abnahme.einbaudatum = QDate(2025, 3, 14);
+        const QString voll = pdfText(blatt);
+        for (const char* stueck : {"Induktivität am Detektor 290 µH 277,31 µH +4,58 % bestanden",
+                                   "Widerstand Spule + Zuleitung 24,5 Ω 21,990 Ω +11,41 % nicht bestanden",
+                                   "Isolation gegen Erde 50 MΩ ab 100 MΩ nicht bestanden",
+                                   "bei Prüfspannung 500 V", "Detektor / Kanal: Schrank 1, Kanal 2",
+                                   "Kabel der Zuleitung: 2 × 1,5 mm² verdrillt", "Schlitztiefe: 50,5 mm",
+                                   "Verleger: B. Muster", "Einbaudatum: 14.03.2025"})
+            QVERIFY2(voll.contains(QString::fromUtf8(stueck)), qPrintable(QString::fromUtf8(stueck) + QStringLiteral(" missing in: ") + voll));
     }
 
     void sheetIsOneA4PageOfTextAndLines_data() { beideBeispiele(); }
@@ -356,27 +402,38 @@ private slots:
     {
         QTest::addColumn<Schleifenblatt>("blatt");
         QTest::addColumn<QString>("name");
-        auto blatt = [](Schleifenblatt::Form form, const char* s1, const char* s2, const char* d, const char* n) {
+        auto blatt = [](Schleifenblatt::Form form, const char* s1, const char* s2, const char* d, const char* n,
+                        const char* ort = "../../etc/Kreuzung") {
             Schleifenblatt b;
             b.form = form;
             b.s1 = QString::fromUtf8(s1);
             b.s2 = QString::fromUtf8(s2);
             b.d = QString::fromUtf8(d);
             b.windungen = QString::fromUtf8(n);
-            b.einbauort = QStringLiteral("../../etc/Kreuzung");
+            b.einbauort = QString::fromUtf8(ort);
             return b;
         };
         using F = Schleifenblatt::Form;
-        QTest::newRow("rectangle") << blatt(F::Rechteck, "1000", "2000", "9", "5") << "Schleife_1000x2000_n5.pdf";
+        // The site goes in with every character but letters and digits one
+        // '_': no path in it can lead out of the folder.
+        QTest::newRow("rectangle") << blatt(F::Rechteck, "1000", "2000", "9", "5")
+                                   << "Schleife_etc_Kreuzung_1000x2000_n5.pdf";
         QTest::newRow("round takes D, not the sides") << blatt(F::Rund, "1", "2", "1000", "7")
-                                                      << "Schleife_D1000_n7.pdf";
+                                                      << "Schleife_etc_Kreuzung_D1000_n7.pdf";
         QTest::newRow("decimal point kept") << blatt(F::Rechteck, "1234.5", "-2000", "", "12")
-                                            << "Schleife_1234.5x-2000_n12.pdf";
-        QTest::newRow("decimal comma as a point") << blatt(F::Rund, "", "", "1000,5", "3") << "Schleife_D1000.5_n3.pdf";
+                                            << "Schleife_etc_Kreuzung_1234.5x-2000_n12.pdf";
+        QTest::newRow("decimal comma as a point") << blatt(F::Rund, "", "", "1000,5", "3")
+                                                  << "Schleife_etc_Kreuzung_D1000.5_n3.pdf";
         QTest::newRow("slashes and spaces dropped") << blatt(F::Rechteck, " 1 000/ ", "..\\2000", "", "5\t")
-                                                    << "Schleife_1000x..2000_n5.pdf";
+                                                    << "Schleife_etc_Kreuzung_1000x..2000_n5.pdf";
         QTest::newRow("non-ASCII digits and letters dropped") << blatt(F::Rund, "", "", "١٠٠٠1000µ", "5ä")
-                                                              << "Schleife_D1000_n5.pdf";
+                                                              << "Schleife_etc_Kreuzung_D1000_n5.pdf";
+        QTest::newRow("no site") << blatt(F::Rechteck, "1000", "2000", "", "5", "") << "Schleife_1000x2000_n5.pdf";
+        QTest::newRow("German letters spelled out")
+            << blatt(F::Rechteck, "1000", "2000", "", "5", "Kreuzung B27 / Hauptstraße, Spur 2")
+            << "Schleife_Kreuzung_B27_Hauptstrasse_Spur_2_1000x2000_n5.pdf";
+        QTest::newRow("a long site cut") << blatt(F::Rund, "", "", "1000", "7", "Gewerbegebiet Nord, Zufahrt Tor 3 – Schranke links, Spur 1")
+                                         << "Schleife_Gewerbegebiet_Nord_Zufahrt_Tor_3_Schrank_D1000_n7.pdf";
     }
     void proposedFileName()
     {

@@ -1,0 +1,405 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser edition in Debian's chromium, headless, driven through the
+DevTools protocol: a table of scenarios, each on a freshly loaded form.
+
+Usage: seite_test.py SITE_FOLDER"""
+
+import sys
+import time
+import traceback
+from pathlib import Path
+
+import cdp
+
+SITE = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("build/web/site")
+
+# --- What the scenarios share ---------------------------------------------
+
+
+def js_text(wert):
+    """A Python string as a JavaScript string literal."""
+    import json
+    return json.dumps(wert)
+
+
+def lade(seite, url, form):
+    """The page at index.html#form, loaded afresh and ready."""
+    seite.oeffne("about:blank")
+    seite.warte_bis("location.href === 'about:blank'")
+    seite.oeffne(url + "index.html#" + form)
+    seite.warte_bis("document.body && document.body.dataset.bereit === '1' && !document.getElementById('spule').hidden")
+
+
+def setze(seite, **felder):
+    """Field values set by a script, without any input event."""
+    for feld, wert in felder.items():
+        seite.js("document.getElementById(%s).value = %s" % (js_text(feld), js_text(wert)))
+
+
+def klicke(seite, knopf):
+    """A real mouse click in the middle of the button."""
+    seite.js("document.getElementById(%s).scrollIntoView({block: 'center'})" % js_text(knopf))
+    x, y = seite.js("(() => { const r = document.getElementById(%s).getBoundingClientRect();"
+                    " return [r.x + r.width / 2, r.y + r.height / 2]; })()" % js_text(knopf))
+    for art in ("mousePressed", "mouseReleased"):
+        seite.rufe("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left", clickCount=1)
+
+
+def text(seite, feld):
+    return seite.js("(() => { const e = document.getElementById(%s);"
+                    " return e instanceof HTMLInputElement ? e.value : e.textContent; })()" % js_text(feld))
+
+
+def meldung(seite):
+    """The open message: caption (its accessible name), text, whether it has the focus."""
+    seite.warte_bis("document.querySelector('[role=alertdialog]') && document.querySelector('[role=alertdialog]').open")
+    return seite.js("""(() => {
+        const d = document.querySelector('[role=alertdialog]');
+        const name = document.getElementById(d.getAttribute('aria-labelledby')).textContent;
+        return {titel: name, text: document.getElementById(d.getAttribute('aria-describedby')).textContent,
+                fokus: d.contains(document.activeElement), knopf: document.activeElement.textContent};
+    })()""")
+
+
+def schliesse_meldung(seite):
+    seite.taste("Enter", keycode=13, text="\r")
+    seite.warte_bis("!document.querySelector('[role=alertdialog]').open")
+
+
+def gleich(ist, soll, was):
+    if ist != soll:
+        raise AssertionError("%s: %r, expected %r" % (was, ist, soll))
+
+
+def warte_gleich(seite, feld, soll, sekunden=5):
+    ende = time.monotonic() + sekunden
+    while text(seite, feld) != soll and time.monotonic() < ende:
+        time.sleep(0.02)
+    gleich(text(seite, feld), soll, feld)
+
+
+# --- Scenarios ----------------------------------------------------------------
+
+
+def rechteck_beispiel(seite, url):
+    """The README's rectangular example, typed in part by a script, in part by keys."""
+    lade(seite, url, "rechteck")
+    gleich(text(seite, "Edit_d"), "0,798", "d after opening")
+    gleich(text(seite, "Quer"), "0,50", "F after opening")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5")
+    seite.js("document.getElementById('Zuleitung').select()")
+    seite.tippe("100")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "169,7uH")
+    gleich(text(seite, "R_SP"), "1,071", "R_SP")
+    gleich(text(seite, "R_Total"), "8,214", "R_Total")
+    gleich(seite.js("document.getElementById('Ergebnis').dataset.warnung"), None, "inductance warning")
+    seite.warte_bis("document.getElementById('Ansage').textContent === 'Induktivität 169,7 Mikrohenry'")
+
+
+def feldrechnung_folgt_der_eingabe(seite, url):
+    """The field computation below the form: the formula's value as the display, following each keystroke."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5", Zuleitung="100")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "169,7uH")
+    werte = "[...document.querySelectorAll('#Werte dd')].map(e => e.textContent)"
+    seite.warte_bis("%s[0] === '169,7uH'" % werte)
+    seite.js("document.getElementById('Edit_N').focus(); document.getElementById('Edit_N').select()")
+    seite.tippe("6")
+    seite.warte_bis("%s[0] !== '169,7uH'" % werte)
+    gleich(text(seite, "Ergebnis"), "169,7uH", "the display waits for its button")
+    seite.js("document.getElementById('Edit_S2').focus(); document.getElementById('Edit_S2').select()")
+    seite.taste("Backspace", keycode=8)
+    seite.warte_bis("!document.getElementById('Meldung').hidden")
+    gleich(text(seite, "Meldung"), "Feld „Länge der Spule“ (S2): '' ist kein gültiger Gleitkommawert.", "unreadable field")
+    gleich(seite.js("document.getElementById('Werte').hidden"), True, "values hidden")
+
+
+def rund_windungssuche(seite, url):
+    """The round example: "n = ?" finds 7 turns."""
+    lade(seite, url, "rund")
+    setze(seite, SP_D="1000")
+    klicke(seite, "Berechne_N")
+    warte_gleich(seite, "Edit_N", "7")
+    gleich(text(seite, "Ergebnis"), "159,7uH", "Ergebnis")
+    gleich(text(seite, "Berechne_N"), "n = ?", "the round window's button")
+    seite.warte_bis("document.getElementById('Ansage').textContent === 'Windungszahl 7, Induktivität 159,7 Mikrohenry'")
+
+
+def rechteck_windungssuche_nach_warnung(seite, url):
+    """" n = ?" after a red result: the count found, the display black again."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="1")
+    klicke(seite, "Berechnen")
+    seite.warte_bis("document.getElementById('Ergebnis').dataset.warnung === '1'")
+    gleich(text(seite, "Berechne_N"), " n = ?", "the rectangular window's button")
+    klicke(seite, "Berechne_N")
+    warte_gleich(seite, "Edit_N", "5")
+    gleich(text(seite, "Ergebnis"), "169,7uH", "Ergebnis")
+    gleich(seite.js("document.getElementById('Ergebnis').dataset.warnung"), None, "warning after the search")
+    gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(0, 0, 0)", "colour")
+
+
+def tabellenfehler(seite, url):
+    """The table error: caption "Error"; the emptied display only once it is closed."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5", Edit_d="3")
+    klicke(seite, "Berechnen")
+    m = meldung(seite)
+    gleich((m["titel"], m["text"]), ("Error", "Tabellen Fehler: keine Berechnung"), "message")
+    gleich((m["fokus"], m["knopf"]), (True, "OK"), "focus in the message")
+    gleich(text(seite, "Ergebnis"), "0.0uH", "display while the message is open")
+    schliesse_meldung(seite)
+    warte_gleich(seite, "Ergebnis", "")
+    gleich(seite.js("document.activeElement.id"), "Berechnen", "focus given back")
+
+
+def lesefehler(seite, url):
+    """An empty field: the error report, caption "Tarvel"."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="", Edit_S2="2000")
+    klicke(seite, "Berechnen")
+    m = meldung(seite)
+    gleich((m["titel"], m["text"]), ("Tarvel", "'' ist kein gültiger Gleitkommawert."), "message")
+    schliesse_meldung(seite)
+
+
+def division_durch_null(seite, url):
+    """A spacing of 0: the fault is caught inside WebAssembly and reported."""
+    lade(seite, url, "rund")
+    setze(seite, SP_D="1000", Edit_DD="0")
+    klicke(seite, "Berechnen")
+    m = meldung(seite)
+    gleich((m["titel"], m["text"]), ("Tarvel", "Gleitkommadivision durch Null."), "message")
+    schliesse_meldung(seite)
+    # The page goes on working after the fault.
+    setze(seite, Edit_DD="2", Edit_N="7")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "159,7uH")
+
+
+def keine_windungszahl(seite, url):
+    lade(seite, url, "rund")
+    setze(seite, SP_D="5")
+    klicke(seite, "Berechne_N")
+    m = meldung(seite)
+    gleich((m["titel"], m["text"]), ("Error", "Keine Windungszahl bis 1000 ergibt mehr als 120 uH"), "message")
+    seite.taste("Escape", keycode=27)
+    seite.warte_bis("!document.querySelector('[role=alertdialog]').open")
+    gleich(seite.js("document.activeElement.id"), "Berechne_N", "focus given back")
+
+
+def warnung_blinkt(seite, url):
+    """A weak loop: the display red, 600 ms shown and 300 ms hidden in turn."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="1000", Edit_N="1", Zuleitung="500")
+    seite.js("""window.phasen = [];
+        new MutationObserver(() => phasen.push([document.getElementById('Ergebnis').dataset.phase, performance.now()]))
+          .observe(document.getElementById('Ergebnis'), {attributes: true, attributeFilter: ['data-phase']});""")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "5,8uH")
+    for feld in ("Ergebnis", "R_Total"):
+        gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " warns")
+        gleich(seite.js("getComputedStyle(document.getElementById('%s')).color" % feld), "rgb(255, 0, 0)", feld + " colour")
+    seite.warte_bis("phasen.filter(p => p[0] === 'an').length >= 4", sekunden=8)
+    # The observer notes a change when the page is next idle: the first
+    # phase begins amid the handler's work, the later ones on their timer.
+    phasen = seite.js("phasen")[1:]
+    dauern = {"an": [], "aus": []}
+    for (art, beginn), (_, ende) in zip(phasen, phasen[1:]):
+        dauern[art].append(ende - beginn)
+    # Timers come late on a busy machine, never early.
+    for art, soll in (("an", 600), ("aus", 300)):
+        if not dauern[art] or min(dauern[art]) < soll - 20 or max(dauern[art]) > soll + 400:
+            raise AssertionError("%s phases of %s ms, expected %d ms" % (art, dauern[art], soll))
+    gleich(seite.js("document.getElementById('L_Text').dataset.phase === document.getElementById('Ergebnis').dataset.phase"),
+           True, "L= blinks with the display")
+    seite.warte_bis("document.getElementById('Ergebnis').dataset.phase === 'aus'", sekunden=2, schritt=0.01)
+    gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "hidden", "hidden phase")
+    seite.warte_bis("document.getElementById('Ansage').textContent.endsWith('unter 120 Mikrohenry, Widerstand über 10 Ohm')")
+    # Back, the other form, back again: the window kept its texts and still warns.
+    for taste, form in (("Escape", None), ("2", "rund"), ("Escape", None), ("1", "rechteck")):
+        if form:
+            seite.taste(taste, code="Digit" + taste, text=taste, keycode=ord(taste))
+            seite.warte_bis("!document.getElementById('spule').hidden && document.getElementById('spule').dataset.form === '%s'" % form)
+        else:
+            seite.taste(taste, keycode=27)
+            seite.warte_bis("!document.getElementById('start').hidden")
+    gleich(text(seite, "Ergebnis"), "5,8uH", "display kept")
+    for feld in ("Ergebnis", "R_Total"):
+        gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " still warns")
+
+
+def warnung_ohne_bewegung(seite, url):
+    """Reduced motion asked for: red and steady."""
+    seite.rufe("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+    try:
+        lade(seite, url, "rechteck")
+        setze(seite, Edit_S1="1000", Edit_S2="1000", Edit_N="1")
+        klicke(seite, "Berechnen")
+        warte_gleich(seite, "Ergebnis", "5,8uH")
+        seite.js("""window.phasen = [];
+            new MutationObserver(() => phasen.push(document.getElementById('Ergebnis').dataset.phase))
+              .observe(document.getElementById('Ergebnis'), {attributes: true, attributeFilter: ['data-phase']});""")
+        time.sleep(1.2)
+        gleich(seite.js("phasen"), [], "phase changes")
+        gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "visible", "visibility")
+        gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(255, 0, 0)", "colour")
+    finally:
+        seite.rufe("Emulation.setEmulatedMedia", features=[])
+
+
+def tippregeln(seite, url):
+    """Typing: digits, one leading minus, one separator; key-up handlers as typed."""
+    lade(seite, url, "rechteck")
+    seite.js("document.getElementById('Zuleitung').select()")
+    seite.tippe("1a2,3,4-")
+    gleich(text(seite, "Zuleitung"), "12,34", "lead after typing")
+    seite.js("document.getElementById('Zuleitung').setSelectionRange(0, 0)")
+    seite.tippe("-")
+    gleich(text(seite, "Zuleitung"), "-12,34", "a leading minus")
+    seite.js("document.getElementById('Edit_d').select()")
+    seite.tippe("1")
+    warte_gleich(seite, "Quer", "0,785")
+    gleich(seite.js("document.getElementById('Edit_d').inputMode"), "decimal", "the numeric keyboard")
+    seite.js("document.getElementById('Edit_S1').select()")
+    seite.tippe("1000")
+    seite.js("document.getElementById('Edit_S2').select()")
+    seite.tippe("2000")
+    warte_gleich(seite, "U_SP", "6000")
+
+
+def tastatur_allein(seite, url):
+    """From the start view to a result with keys alone."""
+    seite.oeffne("about:blank")
+    seite.warte_bis("location.href === 'about:blank'")
+    seite.oeffne(url + "index.html")
+    seite.warte_bis("document.body && document.body.dataset.bereit === '1' && !document.getElementById('start').hidden")
+    seite.taste("1", code="Digit1", text="1", keycode=49)
+    seite.warte_bis("!document.getElementById('spule').hidden")
+    seite.warte_bis("document.activeElement && document.activeElement.id === 'Berechnen'")
+    # Tab reaches every control.
+    erreicht = set()
+    for _ in range(30):
+        seite.taste("Tab", keycode=9)
+        erreicht.add(seite.js("document.activeElement.id"))
+    fehlt = set(seite.js("[...document.querySelectorAll('#spule input, #spule button')].map(e => e.id)")) - erreicht
+    gleich(sorted(fehlt), [], "controls Tab does not reach")
+    seite.js("document.getElementById('Edit_S1').focus(); document.getElementById('Edit_S1').select()")
+    seite.tippe("1000")
+    seite.js("document.getElementById('Edit_S2').focus(); document.getElementById('Edit_S2').select()")
+    seite.tippe("2000")
+    seite.js("document.getElementById('Edit_N').focus(); document.getElementById('Edit_N').select()")
+    seite.tippe("5")
+    seite.taste("Enter", keycode=13, text="\r")
+    warte_gleich(seite, "Ergebnis", "169,7uH")
+    seite.taste("Escape", keycode=27)
+    seite.warte_bis("!document.getElementById('start').hidden && document.getElementById('spule').hidden")
+    # Back keeps the fields; opening again resets only the wire.
+    seite.taste("1", code="Digit1", text="1", keycode=49)
+    seite.warte_bis("!document.getElementById('spule').hidden")
+    gleich(text(seite, "Edit_S1"), "1000", "S1 kept")
+
+
+def klein_und_beruehrbar(seite, url):
+    """360 x 640 CSS pixels: no sideways scrolling, every control reachable and large enough to tap."""
+    seite.rufe("Emulation.setDeviceMetricsOverride", width=360, height=640, deviceScaleFactor=2, mobile=True)
+    seite.rufe("Emulation.setTouchEmulationEnabled", enabled=True)
+    try:
+        for form in ("rechteck", "rund"):
+            lade(seite, url, form)
+            gleich(seite.js("document.documentElement.scrollWidth <= innerWidth"), True, form + ": no sideways scrolling")
+            probleme = seite.js("""(() => {
+                const probleme = [];
+                for (const e of document.querySelectorAll('#spule input, #spule button')) {
+                    e.scrollIntoView({block: 'center'});
+                    const r = e.getBoundingClientRect();
+                    const oben = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+                    if (r.left < 0 || r.right > innerWidth || r.height < 44 || r.width < 44 || oben !== e)
+                        probleme.push(e.id + ' ' + JSON.stringify([r.left, r.right, r.width, r.height]));
+                }
+                return probleme;
+            })()""")
+            gleich(probleme, [], form + ": controls out of reach or too small")
+        # A tap on the button computes.
+        setze(seite, SP_D="1000")
+        seite.js("document.getElementById('Berechne_N').scrollIntoView({block: 'center'})")
+        x, y = seite.js("(() => { const r = document.getElementById('Berechne_N').getBoundingClientRect();"
+                        " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        for art in ("touchStart", "touchEnd"):
+            seite.rufe("Input.dispatchTouchEvent", type=art, touchPoints=[{"x": x, "y": y}] if art == "touchStart" else [])
+        warte_gleich(seite, "Edit_N", "7")
+    finally:
+        seite.rufe("Emulation.setTouchEmulationEnabled", enabled=False)
+        seite.rufe("Emulation.clearDeviceMetricsOverride")
+
+
+def englisch(seite, url):
+    """An English browser: the point as decimal separator, as the desktop under English settings."""
+    lade(seite, url, "rechteck")
+    gleich(text(seite, "Edit_d"), "0.798", "d after opening")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5", Zuleitung="100")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "169.7uH")
+    gleich(text(seite, "R_Total"), "8.214", "R_Total")
+    setze(seite, Edit_S1="1000,5")
+    klicke(seite, "Berechnen")
+    m = meldung(seite)
+    gleich((m["titel"], m["text"]), ("Tarvel", "'1000,5' ist kein gültiger Gleitkommawert."), "message")
+    schliesse_meldung(seite)
+
+
+def offline(url_nie_benutzt=None):
+    """Loaded once, then without its server: the offline copy serves the page."""
+    with cdp.Seite() as seite:
+        with cdp.statischer_server(SITE) as url:
+            lade(seite, url, "rund")
+            seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=15)
+            gleich(seite.rufe("Page.getInstallabilityErrors")["installabilityErrors"], [], "installability")
+        # The server is gone.
+        lade(seite, url, "rund")
+        setze(seite, SP_D="1000")
+        klicke(seite, "Berechne_N")
+        warte_gleich(seite, "Edit_N", "7")
+        gleich(text(seite, "Ergebnis"), "159,7uH", "Ergebnis offline")
+        gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
+
+
+DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
+           division_durch_null, keine_windungszahl, warnung_blinkt, warnung_ohne_bewegung, tippregeln,
+           tastatur_allein, klein_und_beruehrbar]
+ENGLISCH = [englisch]
+
+
+def main():
+    fehler = 0
+    with cdp.statischer_server(SITE) as url:
+        for sprache, szenarien in (("de-DE", DEUTSCH), ("en-US", ENGLISCH)):
+            with cdp.Seite(sprache=sprache) as seite:
+                for szenario in szenarien:
+                    fehler += laufe(szenario, seite, url)
+                unerwartet = [k for k in seite.konsole if k.startswith(("exception", "error"))]
+                if unerwartet:
+                    print("FAIL %s console: %s" % (sprache, unerwartet))
+                    fehler += 1
+    fehler += laufe(offline)
+    print("%d failed" % fehler)
+    return 1 if fehler else 0
+
+
+def laufe(szenario, *argumente):
+    beginn = time.monotonic()
+    try:
+        szenario(*argumente)
+    except Exception:  # noqa: BLE001 - every failure is reported and counted
+        print("FAIL %s" % szenario.__name__)
+        traceback.print_exc()
+        return 1
+    print("ok   %s (%.1f s)" % (szenario.__name__, time.monotonic() - beginn))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

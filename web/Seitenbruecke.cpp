@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's way into the coil window models: plain C functions that the
+// page's script calls. Texts go in as UTF-16 in a buffer the page fills, and
+// come out as JSON in UTF-16 (what a JavaScript string holds), so nothing
+// is converted on either side. The page decides nothing: it shows what the
+// model did, in the order it did it.
+
+#include "Spulenmodell.h"
+#include "Meldungen.h"
+#include "Schleifenrechnung.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+namespace {
+
+// One model per form for the page's life, as the desktop keeps one window each.
+std::array<std::unique_ptr<Spulenmodell>, 2> modelle;
+Separatoren separatoren{u',', u'.'};
+std::u16string eingang;  // the text the page passes in
+std::u16string ausgang;  // the JSON the page reads out
+
+Schleifenform formAus(int form)
+{
+    return form == 1 ? Schleifenform::Rund : Schleifenform::Rechteck;
+}
+
+Spulenmodell& modell(int form)
+{
+    auto& m = modelle[form == 1 ? 1 : 0];
+    if (!m)
+        m = std::make_unique<Spulenmodell>(formAus(form), separatoren);
+    return *m;
+}
+
+// JSON written straight into UTF-16. Every value follows a comma where one
+// is due: after an opening bracket or a key none is.
+// A field number from the page; out of range, none.
+std::optional<Feld> feldAus(int feld)
+{
+    if (feld < 0 || static_cast<std::size_t>(feld) >= FeldAnzahl)
+        return std::nullopt;
+    return static_cast<Feld>(feld);
+}
+
+// The first `laenge` units of the text the page passed in.
+std::u16string_view eingangBis(int laenge)
+{
+    return std::u16string_view(eingang).substr(0, static_cast<std::size_t>(std::max(laenge, 0)));
+}
+
+class Json {
+public:
+    Json& text(std::u16string_view text)
+    {
+        komma();
+        zeichenkette(text);
+        return *this;
+    }
+    Json& zahl(long long wert)
+    {
+        komma();
+        const std::string ziffern = std::to_string(wert);
+        m_text.append(ziffern.begin(), ziffern.end());
+        return *this;
+    }
+    Json& wahr(bool wert)
+    {
+        komma();
+        m_text += wert ? u"true" : u"false";
+        return *this;
+    }
+    Json& eintrag(std::u16string_view schluessel)
+    {
+        komma();
+        zeichenkette(schluessel);
+        m_text += u':';
+        m_vorWert = true;
+        return *this;
+    }
+    Json& auf(char16_t klammer)
+    {
+        komma();
+        m_text += klammer;
+        m_vorWert = true;
+        return *this;
+    }
+    Json& zu(char16_t klammer)
+    {
+        m_text += klammer;
+        m_vorWert = false;
+        return *this;
+    }
+    std::u16string& fertig() { return m_text; }
+
+private:
+    void komma()
+    {
+        if (!m_vorWert)
+            m_text += u',';
+        m_vorWert = false;
+    }
+    void zeichenkette(std::u16string_view text)
+    {
+        m_text += u'"';
+        for (const char16_t c : text) {
+            if (c == u'"' || c == u'\\') {
+                m_text += u'\\';
+                m_text += c;
+            } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
+                // Control characters and surrogates escaped: a lone
+                // surrogate stays one, and the page's reader is never cut.
+                constexpr char16_t hex[] = u"0123456789abcdef";
+                m_text += u"\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    m_text += hex[(c >> shift) & 0xF];
+            } else {
+                m_text += c;
+            }
+        }
+        m_text += u'"';
+    }
+
+    std::u16string m_text;
+    bool m_vorWert = true;
+};
+
+const char16_t* gib(std::u16string text)
+{
+    ausgang = std::move(text);
+    return ausgang.c_str();
+}
+
+void schreibe(Json& json, const Wirkung& wirkung)
+{
+    json.auf(u'{');
+    if (const auto* g = std::get_if<Geschrieben>(&wirkung)) {
+        json.eintrag(u"art").text(u"geschrieben").eintrag(u"feld").text(name(g->feld)).eintrag(u"text").text(g->text);
+    } else if (const auto* w = std::get_if<Gewarnt>(&wirkung)) {
+        json.eintrag(u"art").text(u"gewarnt");
+        json.eintrag(u"warnung").text(w->warnung == Warnung::Induktivitaet ? u"Induktivitaet" : u"Widerstand");
+        json.eintrag(u"an").wahr(w->an);
+    } else if (const auto* m = std::get_if<Gemeldet>(&wirkung)) {
+        json.eintrag(u"art").text(u"gemeldet").eintrag(u"titel").text(m->meldung.titel());
+        json.eintrag(u"text").text(m->meldung.text);
+        json.eintrag(u"fehler").wahr(m->meldung.art == Meldungsart::Fehlermeldung);
+    } else if (const auto* a = std::get_if<Angesagt>(&wirkung)) {
+        json.eintrag(u"art").text(u"angesagt").eintrag(u"satz").text(a->satz);
+    } else if (const auto* z = std::get_if<Gezeigt>(&wirkung)) {
+        json.eintrag(u"art").text(u"gezeigt").eintrag(u"sichtbar").wahr(z->sichtbar);
+    }
+    json.zu(u'}');
+}
+
+const char16_t* gib(const Wirkungen& wirkungen)
+{
+    Json json;
+    json.auf(u'[');
+    for (const Wirkung& wirkung : wirkungen)
+        schreibe(json, wirkung);
+    json.zu(u']');
+    return gib(std::move(json.fertig()));
+}
+
+} // namespace
+} // namespace tarvel
+
+using namespace tarvel;
+
+extern "C" {
+
+// The separators of the browser's language, for the handlers from now on.
+EMSCRIPTEN_KEEPALIVE void tarvel_separatoren(int dezimal, int tausender)
+{
+    separatoren = {static_cast<char16_t>(dezimal), static_cast<char16_t>(tausender)};
+    for (auto& m : modelle)
+        if (m)
+            m->setzeSeparatoren(separatoren);
+}
+
+// What a window of the form holds, and the messages' captions: JSON.
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_angabe(int form)
+{
+    const Fensterangabe& a = angabe(formAus(form));
+    Json json;
+    json.auf(u'{').eintrag(u"titel").text(a.titel).eintrag(u"ergebnis").text(a.ergebnisAnfangstext);
+    json.eintrag(u"ergebnisFeld").zahl(static_cast<int>(Feld::Ergebnis));
+    json.eintrag(u"felder").auf(u'[');
+    for (const Feldangabe& f : a.felder) {
+        json.auf(u'{');
+        json.eintrag(u"feld").zahl(static_cast<int>(f.feld)).eintrag(u"name").text(f.name);
+        json.eintrag(u"anfangstext").text(f.anfangstext);
+        json.eintrag(u"beschreibung").text(f.beschreibung).eintrag(u"symbol").text(f.symbol);
+        json.eintrag(u"einheit").text(f.einheit).eintrag(u"einheitGesprochen").text(f.einheitGesprochen);
+        json.eintrag(u"tabFolge").zahl(f.tabFolge).eintrag(u"eingabe").wahr(f.eingabe);
+        json.zu(u'}');
+    }
+    json.zu(u']').eintrag(u"knoepfe").auf(u'[');
+    for (const Knopfangabe& k : a.knoepfe) {
+        json.auf(u'{').eintrag(u"name").text(k.name).eintrag(u"aufschrift").text(k.aufschrift);
+        json.eintrag(u"tabFolge").zahl(k.tabFolge).zu(u'}');
+    }
+    json.zu(u']');
+    json.eintrag(u"warnungen").auf(u'{');
+    json.eintrag(u"Induktivitaet").text(meldung::UnterMindestinduktivitaet);
+    json.eintrag(u"Widerstand").text(meldung::UeberHoechstwiderstand);
+    json.zu(u'}').zu(u'}');
+    return gib(std::move(json.fertig()));
+}
+
+// Room for a text of `laenge` UTF-16 units, which the page then fills.
+EMSCRIPTEN_KEEPALIVE char16_t* tarvel_eingang(int laenge)
+{
+    eingang.assign(static_cast<std::size_t>(std::max(laenge, 0)), u'\0');
+    return eingang.data();
+}
+
+// The field's text as the page holds it, from the buffer.
+EMSCRIPTEN_KEEPALIVE void tarvel_setzeText(int form, int feld, int laenge)
+{
+    if (const auto f = feldAus(feld))
+        modell(form).setzeText(*f, eingangBis(laenge));
+}
+
+// Whether typing turned the text before (the buffer's first `laengeAlt`
+// units) into the text after (the rest) within a float field's rules.
+EMSCRIPTEN_KEEPALIVE int tarvel_erlaubt(int laengeAlt)
+{
+    const std::u16string_view alt = eingangBis(laengeAlt);
+    return ErlaubteEingabe(alt, std::u16string_view(eingang).substr(alt.size()), separatoren.dezimal) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_text(int form, int feld)
+{
+    const auto f = feldAus(feld);
+    return gib(f ? modell(form).text(*f) : std::u16string());
+}
+
+// Whether the form's warning (0 the inductance, 1 the total resistance) is on.
+EMSCRIPTEN_KEEPALIVE int tarvel_warnt(int form, int warnung)
+{
+    return modell(form).warnt(warnung == 0 ? Warnung::Induktivitaet : Warnung::Widerstand) ? 1 : 0;
+}
+
+// A new model with the texts before the first opening.
+EMSCRIPTEN_KEEPALIVE void tarvel_neu(int form)
+{
+    modelle[form == 1 ? 1 : 0].reset();
+    modell(form);
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_oeffnen(int form) { return gib(modell(form).Oeffnen()); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechnen(int form) { return gib(modell(form).BerechnenClick()); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechneN(int form) { return gib(modell(form).Berechne_NClick()); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_zurueck(int form) { return gib(modell(form).B_ExitClick()); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_keyUp(int form, int feld)
+{
+    const auto f = feldAus(feld);
+    return gib(f ? modell(form).KeyUp(*f) : Wirkungen());
+}
+
+// The field computation of the form's loop, as the details window shows
+// it: the unreadable field, or the rows, notes, warnings and assumptions.
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_feldrechnung(int form)
+{
+    const Schleifenergebnis e = rechneSchleife(modell(form), Rechenart::Induktivitaet);
+    Json json;
+    json.auf(u'{');
+    if (e.lesefehler) {
+        json.eintrag(u"lesefehler").text(e.lesefehler->text(e.form)).zu(u'}');
+        return gib(std::move(json.fertig()));
+    }
+    json.eintrag(u"zeilen").auf(u'[');
+    for (const Zeile& zeile : e.zeilen)
+        json.auf(u'[').text(zeile.bezeichnung).text(zeile.wert).zu(u']');
+    json.zu(u']').eintrag(u"hinweise").auf(u'[');
+    for (const std::u16string& hinweis : {e.meldung(), e.feldMeldung})
+        if (!hinweis.empty())
+            json.text(hinweis);
+    json.zu(u']').eintrag(u"warnungen").auf(u'[');
+    for (const std::u16string& warnung : e.warnungen)
+        json.text(warnung);
+    json.zu(u']').eintrag(u"geometrie").text(e.geometrie).zu(u'}');
+    return gib(std::move(json.fertig()));
+}
+
+} // extern "C"

@@ -1,0 +1,480 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's view of the coil window models. It passes the model the
+// user's events and the fields' texts, and plays back what a handler did,
+// in order: texts written, warnings switched, messages (modal: what follows
+// waits until the message is closed), announcements, the form shown or
+// hidden. Every number, text, rule and threshold is the model's.
+'use strict';
+
+(() => {
+  const FORMEN = {rechteck: 0, rund: 1};
+  // Each form's picture as its window shows it: stretched to the window's
+  // picture box (width / height), with the window's labels on it, placed in
+  // percent of that box (a label may stand left of the picture).
+  const BILDER = [
+    {src: 'spule2.png', breite: 265, hoehe: 377, marken: [
+      {text: 'S1', symbol: 'S1', x: 45.3, y: 0},
+      {text: 'S2', symbol: 'S2', x: 90.6, y: 29.7},
+      {text: 'd', symbol: 'd', x: 32.8, y: 96.6},
+      {text: 'S', symbol: 'S', x: -15.1, y: 9.0},
+    ], linien: [{x: -15.1, y: 9.5, breite: 19.3}, {x: -15.1, y: 14.3, breite: 25.3}]},
+    {src: 'spule3.png', breite: 257, hoehe: 265, marken: [
+      {text: 'D', symbol: 'D', x: 96.5, y: 3.0},
+      {text: 'S', symbol: 'S', x: -5.1, y: 75.5},
+      {text: 'd', symbol: 'd', x: 20.2, y: 98.5},
+    ], linien: []},
+  ];
+  // The blinking, as the desktop's warnings blink: ms shown, ms hidden.
+  const SICHTBAR_MS = 600;
+  const VERSTECKT_MS = 300;
+
+  const $ = (id) => document.getElementById(id);
+
+  let modul = null;
+  let aktiv = null;  // {form, angabe, felder: Map name -> {feld, element}}
+  const angaben = [];
+  const letzterText = new Map();  // input -> its text before the last edit
+  let laeuft = Promise.resolve();  // handlers, one after another
+
+  // --- The way into the model -------------------------------------------
+
+  function text(ptr) {
+    return modul.UTF16ToString(ptr);
+  }
+
+  function json(ptr) {
+    return JSON.parse(text(ptr));
+  }
+
+  function eingang(wert) {
+    const ptr = modul._tarvel_eingang(wert.length);
+    // stringToUTF16 writes a terminating zero: room for it.
+    modul.stringToUTF16(wert, ptr, 2 * wert.length + 2);
+  }
+
+  function setzeText(form, feld, wert) {
+    eingang(wert);
+    modul._tarvel_setzeText(form, feld, wert.length);
+  }
+
+  function erlaubt(alt, neu) {
+    eingang(alt + neu);
+    return modul._tarvel_erlaubt(alt.length) === 1;
+  }
+
+  // The separators of the browser's language, as the desktop takes those
+  // of the regional settings.
+  // The number format's first use loads the language data, which takes a
+  // while: it is looked up in another thread while the module loads. From
+  // the offline copy the service worker, already running, answers (sw.js);
+  // on the first visit a worker of its own.
+  function separatoren() {
+    const sprache = navigator.language || 'de';
+    const hier = () => trennzeichen(sprache);
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+      return fetch('separatoren?sprache=' + encodeURIComponent(sprache))
+        .then((antwort) => antwort.json())
+        .catch(hier);
+    }
+    return new Promise((fertig) => {
+      const helfer = new Worker('trennzeichen.js');
+      helfer.onmessage = (ereignis) => {
+        helfer.terminate();
+        fertig(ereignis.data);
+      };
+      helfer.onerror = () => fertig(hier());
+      helfer.postMessage(sprache);
+    }).catch(hier);
+  }
+
+  // --- Building a form from the model's description ----------------------
+
+  function element(tag, eigenschaften = {}, ...kinder) {
+    const e = document.createElement(tag);
+    for (const [name, wert] of Object.entries(eigenschaften)) {
+      if (name === 'text')
+        e.textContent = wert;
+      else
+        e.setAttribute(name, wert);
+    }
+    e.append(...kinder);
+    return e;
+  }
+
+  function baueForm(form) {
+    const angabe = angaben[form];
+    $('titel').textContent = angabe.titel;
+    document.title = angabe.titel + ' – Tarvel';
+    $('spule').dataset.form = form === FORMEN.rechteck ? 'rechteck' : 'rund';
+    const bild = BILDER[form];
+    $('LMDLImage').src = bild.src;
+    $('Bildrahmen').style.aspectRatio = bild.breite + ' / ' + bild.hoehe;
+    const marken = bild.marken.map((m) => {
+      const e = element('span', {class: 'marke symbol', 'data-symbol': m.symbol, 'aria-hidden': 'true', text: m.text});
+      e.style.left = m.x + '%';
+      e.style.top = m.y + '%';
+      return e;
+    });
+    const linien = bild.linien.map((l) => {
+      const e = element('span', {class: 'linie', 'aria-hidden': 'true'});
+      e.style.left = l.x + '%';
+      e.style.top = l.y + '%';
+      e.style.width = l.breite + '%';
+      return e;
+    });
+    $('Bildmarken').replaceChildren(...marken, ...linien);
+
+    const felder = new Map();
+    const reihen = [];
+    for (const f of angabe.felder) {
+      const eingabe = element('input', {
+        id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false', 'aria-describedby': f.name + '_E',
+      });
+      if (f.eingabe)
+        eingabe.inputMode = 'decimal';
+      else
+        eingabe.readOnly = true;
+      const einheit = element('span', {id: f.name + '_E', class: 'einheit', text: f.einheit});
+      if (f.einheitGesprochen)
+        einheit.setAttribute('aria-label', 'in ' + f.einheitGesprochen);
+      const reihe = element('div', {class: 'reihe', 'data-tab': f.tabFolge},
+        element('label', {for: f.name, class: 'beschreibung', text: f.beschreibung}),
+        element('span', {class: 'symbol', 'data-symbol': f.symbol, 'aria-hidden': 'true', text: f.symbol}),
+        eingabe, einheit);
+      reihen.push(reihe);
+      felder.set(f.name, {feld: f.feld, element: eingabe, einheit, eingabe: f.eingabe});
+    }
+    $('felder').replaceChildren(...reihen);
+
+    const knoepfe = angabe.knoepfe.map((k) =>
+      element('button', {id: k.name, type: 'button', 'data-tab': k.tabFolge, text: k.aufschrift}));
+    // In the window's row from left to right: the turns search, "L = ?", "Back".
+    $('knoepfe').replaceChildren(...knoepfe);
+    $('Berechnen').addEventListener('click', () => handler('berechnen'));
+    $('Berechne_N').addEventListener('click', () => handler('berechneN'));
+    $('B_Exit').addEventListener('click', () => handler('zurueck'));
+
+    for (const [name, f] of felder) {
+      letzterText.set(f.element, f.element.value);
+      if (f.eingabe) {
+        f.element.addEventListener('input', () => getippt(f.element));
+        f.element.addEventListener('keyup', (ereignis) => losgelassen(ereignis, name));
+      }
+    }
+    aktiv = {form, angabe, felder};
+  }
+
+  // The model's texts of a fresh form, before its opening.
+  function zeigeTexte(form) {
+    for (const [, f] of aktiv.felder)
+      schreibeFeld(f.element, text(modul._tarvel_text(form, f.feld)));
+    $('Ergebnis').textContent = text(modul._tarvel_text(form, aktiv.angabe.ergebnisFeld));
+  }
+
+  // --- Handlers ----------------------------------------------------------
+
+  // Every field's text as the page holds it, also one set by a script.
+  function uebergibFelder() {
+    for (const [, f] of aktiv.felder)
+      setzeText(aktiv.form, f.feld, f.element.value);
+  }
+
+  function handler(name, feld) {
+    if (!aktiv)
+      return laeuft;
+    laeuft = laeuft.then(() => {
+      if (!aktiv)
+        return undefined;
+      uebergibFelder();
+      const form = aktiv.form;
+      const wirkungen = json(feld === undefined ? modul['_tarvel_' + name](form) : modul['_tarvel_' + name](form, feld));
+      return spiele(wirkungen);
+    });
+    return laeuft;
+  }
+
+  async function spiele(wirkungen) {
+    for (const w of wirkungen) {
+      switch (w.art) {
+      case 'geschrieben':
+        schreibe(w.feld, w.text);
+        break;
+      case 'gewarnt':
+        if (w.an)
+          warnungAn(w.warnung);
+        else
+          warnungAus(w.warnung);
+        break;
+      case 'gemeldet':
+        await melde(w.titel, w.text, w.fehler);
+        break;
+      case 'angesagt':
+        sageAn(w.satz);
+        break;
+      case 'gezeigt':
+        zeige(w.sichtbar);
+        break;
+      default:
+        break;
+      }
+    }
+    // In the next frame: the form's own texts are shown first.
+    planeFeldrechnung();
+    // For whoever waits for a handler's end: tests, benchmarks.
+    document.dispatchEvent(new Event('tarvel-gespielt'));
+  }
+
+  function schreibeFeld(eingabe, wert) {
+    eingabe.value = wert;
+    letzterText.set(eingabe, wert);
+    if (eingabe.readOnly)
+      eingabe.title = wert;
+  }
+
+  function schreibe(name, wert) {
+    if (name === 'Ergebnis') {
+      $('Ergebnis').textContent = wert;
+      return;
+    }
+    const f = aktiv.felder.get(name);
+    if (f)
+      schreibeFeld(f.element, wert);
+  }
+
+  // --- Typing ------------------------------------------------------------
+
+  // The float fields take digits, one leading minus and one decimal
+  // separator, by the model's rule; another edit is undone.
+  function getippt(eingabe) {
+    const alt = letzterText.get(eingabe) ?? '';
+    const neu = eingabe.value;
+    if (!erlaubt(alt, neu)) {
+      const zurueck = Math.max(0, (eingabe.selectionStart ?? neu.length) - (neu.length - alt.length));
+      eingabe.value = alt;
+      eingabe.setSelectionRange(zurueck, zurueck);
+      return;
+    }
+    letzterText.set(eingabe, neu);
+    planeFeldrechnung();
+  }
+
+  function losgelassen(ereignis, name) {
+    if (ereignis.isComposing || $('Meldungsfenster').open)
+      return;
+    // Enter and Escape act on the form (keydown); their release types nothing.
+    if (ereignis.key === 'Enter' || ereignis.key === 'Escape')
+      return;
+    handler('keyUp', aktiv.felder.get(name).feld);
+  }
+
+  document.addEventListener('keydown', (ereignis) => {
+    if ($('Meldungsfenster').open || ereignis.defaultPrevented || ereignis.isComposing)
+      return;
+    if (!aktiv || $('spule').hidden) {
+      // The main window's keys: 1 and 2 open the shapes.
+      if (!$('start').hidden && (ereignis.key === '1' || ereignis.key === '2') && !ereignis.ctrlKey && !ereignis.altKey && !ereignis.metaKey) {
+        ereignis.preventDefault();
+        location.hash = ereignis.key === '1' ? '#rechteck' : '#rund';
+      }
+      return;
+    }
+    if (ereignis.key === 'Escape') {
+      ereignis.preventDefault();
+      $('B_Exit').click();
+    } else if (ereignis.key === 'Enter' && !(ereignis.target instanceof HTMLButtonElement) && !(ereignis.target instanceof HTMLAnchorElement)) {
+      ereignis.preventDefault();
+      $('Berechnen').click();
+    }
+  });
+
+  // --- Warnings ----------------------------------------------------------
+
+  // Each warning's value and the label that blinks with it; the display's
+  // "L=" blinks without turning red, the total's "Ω" turns red too.
+  const warnungen = {
+    Induktivitaet: {wert: () => $('Ergebnis'), partner: () => $('L_Text'), partnerRot: false, timer: 0},
+    Widerstand: {wert: () => $('R_Total'), partner: () => aktiv && aktiv.felder.get('R_Total').einheit, partnerRot: true,
+      timer: 0},
+  };
+  const wenigerBewegung = matchMedia('(prefers-reduced-motion: reduce)');
+
+  function teile(w) {
+    return [w.wert(), w.partner()].filter(Boolean);
+  }
+
+  function phase(w, sichtbar) {
+    for (const e of teile(w))
+      e.dataset.phase = sichtbar ? 'an' : 'aus';
+    if (!wenigerBewegung.matches)
+      w.timer = setTimeout(() => phase(w, !sichtbar), sichtbar ? SICHTBAR_MS : VERSTECKT_MS);
+  }
+
+  function warnungAn(name) {
+    const w = warnungen[name];
+    const wert = w.wert();
+    if (!wert)
+      return;
+    wert.dataset.warnung = '1';
+    if (w.partnerRot && w.partner())
+      w.partner().dataset.warnung = '1';
+    wert.setAttribute('aria-description', aktiv.angabe.warnungen[name]);
+    if (!w.timer)
+      phase(w, true);
+  }
+
+  function warnungAus(name) {
+    const w = warnungen[name];
+    clearTimeout(w.timer);
+    w.timer = 0;
+    for (const e of teile(w)) {
+      delete e.dataset.warnung;
+      delete e.dataset.phase;
+    }
+    const wert = w.wert();
+    if (wert)
+      wert.removeAttribute('aria-description');
+  }
+
+  // --- Messages ----------------------------------------------------------
+
+  function melde(titel, meldung, fehler) {
+    const fenster = $('Meldungsfenster');
+    const vorher = document.activeElement;
+    $('Meldungstitel').textContent = titel;
+    $('Meldungstext').textContent = meldung;
+    fenster.dataset.art = fehler ? 'fehler' : 'bericht';
+    return new Promise((fertig) => {
+      fenster.addEventListener('close', () => {
+        if (vorher && vorher.isConnected && typeof vorher.focus === 'function')
+          vorher.focus();
+        fertig();
+      }, {once: true});
+      fenster.showModal();
+      $('MeldungOK').focus();
+    });
+  }
+
+  $('MeldungOK').addEventListener('click', () => $('Meldungsfenster').close());
+
+  function sageAn(satz) {
+    // Emptied first: the same sentence twice is still said twice.
+    const ansage = $('Ansage');
+    ansage.textContent = '';
+    requestAnimationFrame(() => { ansage.textContent = satz; });
+  }
+
+  // --- Views -------------------------------------------------------------
+
+  function zeige(sichtbar) {
+    $('spule').hidden = !sichtbar;
+    $('start').hidden = sichtbar;
+    if (sichtbar) {
+      // As the model holds them: a form shown again still warns.
+      for (const [nummer, name] of ['Induktivitaet', 'Widerstand'].entries()) {
+        if (modul._tarvel_warnt(aktiv.form, nummer))
+          warnungAn(name);
+        else
+          warnungAus(name);
+      }
+      const erstes = [...aktiv.felder.values()].map((f) => f.element)
+        .concat([...$('knoepfe').children])
+        .sort((a, b) => tabFolge(a) - tabFolge(b))[0];
+      if (erstes && !erstes.contains(document.activeElement))
+        erstes.focus();
+    } else {
+      warnungAus('Induktivitaet');
+      warnungAus('Widerstand');
+      document.title = 'Tarvel';
+      if (location.hash)
+        history.pushState(null, '', location.pathname + location.search);
+      $('LMDLImage1').focus();
+    }
+  }
+
+  function tabFolge(e) {
+    const reihe = e.closest('[data-tab]');
+    return reihe ? Number(reihe.dataset.tab) : 0;
+  }
+
+  function oeffne(form, frisch) {
+    if (frisch)
+      modul._tarvel_neu(form);
+    if (!aktiv || aktiv.form !== form) {
+      baueForm(form);
+      zeigeTexte(form);
+    }
+    return handler('oeffnen');
+  }
+
+  function folgeAdresse(frisch) {
+    const form = FORMEN[location.hash.slice(1)];
+    if (form !== undefined) {
+      if (!aktiv || aktiv.form !== form || $('spule').hidden)
+        return oeffne(form, frisch);
+    } else if (aktiv && !$('spule').hidden) {
+      return handler('zurueck');
+    } else {
+      $('start').hidden = false;
+      $('spule').hidden = true;
+    }
+    return laeuft;
+  }
+
+  // --- The field computation below the form ------------------------------
+
+  let feldrechnungGeplant = false;
+
+  function planeFeldrechnung() {
+    if (feldrechnungGeplant)
+      return;
+    feldrechnungGeplant = true;
+    requestAnimationFrame(() => {
+      feldrechnungGeplant = false;
+      if (!$('Meldungsfenster').open)
+        aktualisiereFeldrechnung();
+    });
+  }
+
+  function zeigeText(id, wert) {
+    $(id).textContent = wert;
+    $(id).hidden = !wert;
+  }
+
+  function aktualisiereFeldrechnung() {
+    if (!aktiv || !modul._tarvel_feldrechnung)
+      return;
+    uebergibFelder();
+    const e = json(modul._tarvel_feldrechnung(aktiv.form));
+    zeigeText('Meldung', e.lesefehler || '');
+    $('Werte').hidden = Boolean(e.lesefehler);
+    const zeilen = (e.zeilen || []).flatMap(([bezeichnung, wert]) =>
+      [element('dt', {text: bezeichnung}), element('dd', {text: wert})]);
+    $('Werte').replaceChildren(...zeilen);
+    zeigeText('Hinweise', (e.hinweise || []).join('\n'));
+    zeigeText('Warnungen', (e.warnungen || []).join('\n'));
+    zeigeText('Geometrie', e.geometrie || '');
+  }
+
+  // --- Start ---------------------------------------------------------------
+
+  Promise.all([TarvelModul(), separatoren()]).then(([m, [dezimal, tausender]]) => {
+    modul = m;
+    modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
+    angaben[0] = json(modul._tarvel_angabe(0));
+    angaben[1] = json(modul._tarvel_angabe(1));
+    addEventListener('hashchange', () => folgeAdresse(false));
+    $('laden').hidden = true;
+    return folgeAdresse(true);
+  }).then(() => {
+    // The form is usable: shown, with its texts after the opening.
+    document.body.dataset.bereit = '1';
+    performance.mark('tarvel-bereit');
+  });
+
+  // The offline copy is made once the form is usable: its downloads do not
+  // compete with the page's own.
+  addEventListener('load', () => {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
+})();
