@@ -320,7 +320,7 @@ bool istGleitkommafehler(const Meldung& m)
         return false;
     for (const Fehler& f : {Fehler::divisionDurchNull(), Fehler::ungueltigeOperation(), Fehler::ueberlauf(),
                             Fehler::ganzzahlueberlauf()})
-        if (m.text == meldung::mitSchlusspunkt(AusUtf8(f.what())))
+        if (m.text == meldung::mitSchlusspunkt(NachUtf16(f.what())))
             return true;
     return false;
 }
