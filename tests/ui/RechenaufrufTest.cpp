@@ -363,11 +363,13 @@ private slots:
             "detektor_uH=235.78|schleifenanteil_prozent=72.01|warnungen=|meldung=|meldung_feldrechnung=");
         const QString rechteck5Komma = QString(rechteck5).replace(u'.', u',');
         QTest::newRow("documented comma header")
-            << QByteArray("form,S1,S2,D,F,S,n,zuleitung\nrechteck,1000,2000,,0.5,2,5,100\nrund,,,1000,,,,\n") << QChar(u',')
-            << false << args("form S1 S2 D F S n zuleitung")
+            << QByteArray("form,S1,S2,D,F,S,n,zuleitung\nrechteck,1000,2000,,0.5,2,5,100\nrund,,,1000,,,,\n"
+                          "rechteck,1000,2000,,,,3,\n")
+            << QChar(u',') << false << args("form S1 S2 D F S n zuleitung")
             << QStringList{QStringLiteral("form=rechteck|S1=1000|F=0.5|D=|") + rechteck5,
                            QStringLiteral("form=rund|D=1000|windungen=7|formel_uH=159.7|widerstand_spule_ohm=0.785|"
-                                          "windungen_exakt=6|meldung=")}
+                                          "windungen_exakt=6|meldung="),
+                           QStringLiteral("n=3|formel_uH=67.0|warnungen=Die Induktivität liegt unter 120 µH.|meldung=")}
             << QString() << 0;
         QTest::newRow("semicolon and decimal comma")
             << QByteArray("form;S1;S2;F;n;zuleitung\nrechteck;1000;2000;0,5;5;100\n") << QChar(u';') << false
@@ -477,6 +479,10 @@ private slots:
                               "Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund\n"
                               "Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger Gleitkommawert.\n")
             << 1;
+        QTest::newRow("the wire twice") << QByteArray("form,S1,S2,d,F\nrechteck,1000,2000,0.8,0.5\n") << QString()
+                                        << QStringList{QStringLiteral("rechteck,1000,2000,0.8,0.5") + leer +
+                                                       QStringLiteral("Zeile 2: die Spalten d und F schließen sich aus,")}
+                                        << QStringLiteral("Zeile 2: die Spalten d und F schließen sich aus\n") << 1;
         QTest::newRow("a NUL byte") << QByteArray("form,S1,S2\nrechteck,1000,20") + '\0' + "00\n" << QString()
                                     << QStringList{QStringLiteral(",,") + leer +
                                                    QStringLiteral("\"Tabelle '%1', Zeile 2, Spalte 'S2': die Zelle "
@@ -549,12 +555,15 @@ private slots:
     }
 
     // The sheet is a document for people: its numbers in the regional
-    // settings' separators, while the text beside it keeps the point.
+    // settings' separators, the installer's record among them, while the
+    // text beside it keeps the point.
     void sheetFollowsTheRegionalSettings()
     {
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
-        const Result result = run(args("--rechteck 1000x2000 --windungen 5 --zuleitung 100 --pdf") + QStringList{pfad},
+        const Result result = run(args("--rechteck 1000x2000 --windungen 5 --zuleitung 100 --gemessen-L 240.5 "
+                                       "--verleger Muster --pdf") +
+                                      QStringList{pfad},
                                   {QStringLiteral("LANG=de_DE.UTF-8")});
         QCOMPARE(result.err, QString());
         QCOMPARE(result.exitCode, 0);
@@ -564,7 +573,7 @@ private slots:
         pdftotext.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
         QVERIFY(pdftotext.waitForFinished(20000));
         const QString blatt = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        for (const char* zahl : {"169,7", "1,071", "8,214", "0,798"})
+        for (const char* zahl : {"169,7", "1,071", "8,214", "0,798", "240,5", "Muster"})
             QVERIFY2(blatt.contains(QLatin1String(zahl)), zahl);
         for (const char* zahl : {"169.7", "1.071", "8.214", "0.798"})
             QVERIFY2(!blatt.contains(QLatin1String(zahl)), zahl);
