@@ -11,6 +11,7 @@
 #include "Korrekturtabellen.h"
 #include "Meldungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -318,11 +319,11 @@ bool istGleitkommafehler(const Meldung& m)
 {
     if (m.art != Meldungsart::Fehlerbericht)
         return false;
-    for (const Fehler& f : {Fehler::divisionDurchNull(), Fehler::ungueltigeOperation(), Fehler::ueberlauf(),
-                            Fehler::ganzzahlueberlauf()})
-        if (m.text == meldung::mitSchlusspunkt(NachUtf16(f.what())))
-            return true;
-    return false;
+    const Fehler fehler[] = {Fehler::divisionDurchNull(), Fehler::ungueltigeOperation(), Fehler::ueberlauf(),
+                             Fehler::ganzzahlueberlauf()};
+    return std::any_of(std::begin(fehler), std::end(fehler), [&](const Fehler& f) {
+        return m.text == meldung::mitSchlusspunkt(NachUtf16(f.what()));
+    });
 }
 
 // A bound of a table as short as it reads: "0.01", "1", "1000".

@@ -5,15 +5,18 @@
 #include "Meldungen.h"
 #include "QtText.h"
 #include "Systemfehler.h"
+#include "Utf.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <array>
 #include <cerrno>
 #include <exception>
+#include <optional>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
