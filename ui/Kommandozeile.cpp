@@ -378,7 +378,7 @@ QString hilfeText()
         "Rechnen ohne Fenster (Zahlen mit Dezimalpunkt, etwa 0.5):\n"
         "  --rechteck S1xS2   rechteckige Schleife, Seiten in mm (etwa 1000x2000)\n"
         "  --rund D           runde Schleife, Durchmesser in mm\n"
-        "  --querschnitt F    Querschnitt des Kupfers in mm² (Vorgabe 0,50)\n"
+        "  --querschnitt F    Querschnitt des Kupfers in mm² (Vorgabe 0.50)\n"
         "  --draht d          oder sein Durchmesser in mm\n"
         "  --abstand S        Drahtabstand in mm, Mitte zu Mitte (Vorgabe 2)\n"
         "  --zuleitung m      Länge der Zuleitung in m (Vorgabe 0)\n"
