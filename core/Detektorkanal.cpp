@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Detektorkanal.h"
 
+#include "Fehlertexte.h"
+
 #include "FeldrechnungIntern.h"
 
 #include <algorithm>
@@ -266,11 +268,11 @@ std::string_view KanalMeldung(const KanalGrund& grund)
     if (const auto* kanal = std::get_if<KanalFehler>(&grund)) {
         switch (*kanal) {
         case KanalFehler::SchleifenzahlAusserhalb:
-            return "Schleifenzahl außerhalb 1 … 4";
+            return fehlertext::SchleifenzahlAusserhalb;
         case KanalFehler::LueckeNichtPositiv:
-            return "Die Lücke muss größer als 0 sein";
+            return fehlertext::LueckeNichtPositiv;
         case KanalFehler::SchleifenBeruehren:
-            return "Lücke schmaler als der Draht: die Schleifen würden sich berühren";
+            return fehlertext::SchleifenBeruehren;
         }
     }
     return FeldMeldung(FeldFehler::UngueltigerWert);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Fehlertexte.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,19 +28,22 @@ public:
 
     FehlerArt art() const noexcept { return m_art; }
 
-    static Fehler divisionDurchNull() { return {FehlerArt::DivisionDurchNull, "Gleitkommadivision durch Null"}; }
-    static Fehler ungueltigeOperation() { return {FehlerArt::UngueltigeOperation, "Ungültige Gleitkommaoperation"}; }
-    static Fehler ueberlauf() { return {FehlerArt::Ueberlauf, "Gleitkommaüberlauf"}; }
-    static Fehler ganzzahlueberlauf() { return {FehlerArt::Ganzzahlueberlauf, "Ganzzahlüberlauf"}; }
+    static Fehler divisionDurchNull() { return {FehlerArt::DivisionDurchNull, std::string(fehlertext::DivisionDurchNull)}; }
+    static Fehler ungueltigeOperation()
+    {
+        return {FehlerArt::UngueltigeOperation, std::string(fehlertext::UngueltigeOperation)};
+    }
+    static Fehler ueberlauf() { return {FehlerArt::Ueberlauf, std::string(fehlertext::Ueberlauf)}; }
+    static Fehler ganzzahlueberlauf() { return {FehlerArt::Ganzzahlueberlauf, std::string(fehlertext::Ganzzahlueberlauf)}; }
 
     // The text is put in by plain substitution: it is never read as a format.
     static Fehler keinGleitkommawert(std::string_view text)
     {
-        return {FehlerArt::KeinGleitkommawert, "'" + std::string(text) + "' ist kein gültiger Gleitkommawert"};
+        return {FehlerArt::KeinGleitkommawert, "'" + std::string(text) + "'" + std::string(fehlertext::KeinGleitkommawert)};
     }
     static Fehler keinIntegerwert(std::string_view text)
     {
-        return {FehlerArt::KeinIntegerwert, "'" + std::string(text) + "' ist kein gültiger Integerwert"};
+        return {FehlerArt::KeinIntegerwert, "'" + std::string(text) + "'" + std::string(fehlertext::KeinIntegerwert)};
     }
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Feldrechnung.h"
 
+#include "Fehlertexte.h"
+
 #include "FeldrechnungIntern.h"
 #include "Windungssuche.h"
 
@@ -212,21 +214,21 @@ std::string_view FeldMeldung(FeldFehler fehler)
 {
     switch (fehler) {
     case FeldFehler::UngueltigerWert:
-        return "Ungültiger Wert";
+        return fehlertext::UngueltigerWert;
     case FeldFehler::MassNichtPositiv:
-        return "Maße müssen größer als 0 sein";
+        return fehlertext::MassNichtPositiv;
     case FeldFehler::WindungenUeberlappen:
-        return "Draht dicker als der Abstand: die Windungen würden sich überlappen";
+        return fehlertext::WindungenUeberlappen;
     case FeldFehler::DrahtDickerAlsSchleife:
-        return "Draht dicker als die Schleife";
+        return fehlertext::DrahtDickerAlsSchleife;
     case FeldFehler::WindungszahlAusserhalb:
-        return "Windungszahl außerhalb 1 … 1000";
+        return fehlertext::WindungszahlAusserhalb;
     case FeldFehler::ZuleitungNegativ:
-        return "Die Zuleitung darf nicht negativ sein";
+        return fehlertext::ZuleitungNegativ;
     case FeldFehler::AusserhalbZahlenbereich:
-        return "Werte außerhalb des berechenbaren Bereichs";
+        return fehlertext::AusserhalbZahlenbereich;
     }
-    return "Ungültiger Wert";
+    return fehlertext::UngueltigerWert;
 }
 
 FeldWert FeldInduktivitaetRechteck(double S1, double S2, double d, double S, std::int32_t n)

@@ -14,10 +14,29 @@
 
 namespace tarvel {
 
+namespace {
+
+// The guide writes its numbers with the decimal point, as the README shows
+// them; the program shows them as its fields do, with the separator in
+// force: "0.50" as "0,50" under German settings.
+QString mitDezimaltrennzeichen(QString anleitung)
+{
+    const QChar dezimal(aktuelleSeparatoren().dezimal);
+    for (qsizetype i = 1; i + 1 < anleitung.size(); ++i) {
+        const bool zwischenZiffern = anleitung[i] == u'.' && anleitung[i - 1].isDigit() && anleitung[i + 1].isDigit();
+        if (zwischenZiffern)
+            anleitung[i] = dezimal;
+    }
+    return anleitung;
+}
+
+} // namespace
+
 QString hilfeMarkdown()
 {
     QFile bedienung(QStringLiteral(":/Bedienung.md"));
-    const QString anleitung = bedienung.open(QIODevice::ReadOnly) ? QString::fromUtf8(bedienung.readAll()) : QString();
+    const QString anleitung = mitDezimaltrennzeichen(
+        bedienung.open(QIODevice::ReadOnly) ? QString::fromUtf8(bedienung.readAll()) : QString());
     return QStringLiteral("## Bedienung\n\n") + anleitung +
            QStringLiteral(
                "\n## Über Tarvel\n\n"

@@ -2,11 +2,13 @@
 // The help: F1 in each window opens it, Esc closes it, it holds the guide,
 // the version and the licence, and the README's German guide is its text.
 
+#include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Hilfe.h"
 #include "Main.h"
 #include "Programm.h"
+#include "Separators.h"
 #include "TarvelVersion.h"
 #include "WindowTestSupport.h"
 
@@ -97,6 +99,23 @@ private slots:
         QTRY_COMPARE(QApplication::activeModalWidget(), &box);
         QTest::keyClick(&box, Qt::Key_F1);
         QVERIFY(!openHelp());
+    }
+
+    // Its numbers as the program's fields show them.
+    void guideNumbersFollowTheDecimalSeparator()
+    {
+        setzeSeparatoren(Komma);
+        const QString komma = hilfeMarkdown();
+        setzeSeparatoren(Punkt);
+        const QString punkt = hilfeMarkdown();
+        for (const auto& [mitKomma, mitPunkt] : {std::pair{"Querschnitt 0,50 mm², Durchmesser 0,798 mm", "Querschnitt 0.50 mm², Durchmesser 0.798 mm"},
+                                                 std::pair{"(0,66 µH je Meter)", "(0.66 µH je Meter)"},
+                                                 std::pair{"außerhalb 0,01 … 1", "außerhalb 0.01 … 1"}}) {
+            QVERIFY2(komma.contains(QString::fromUtf8(mitKomma)), mitKomma);
+            QVERIFY2(punkt.contains(QString::fromUtf8(mitPunkt)), mitPunkt);
+        }
+        // The version stays as it is.
+        QVERIFY(komma.contains(QStringLiteral("Version: %1").arg(QLatin1String(Programmversion))));
     }
 
     void holdsTheGuideAndWhatTarvelIs()
