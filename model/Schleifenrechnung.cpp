@@ -6,6 +6,7 @@
 #include "Windungssuche.h"
 
 #include "Fehler.h"
+#include "Fehlertexte.h"
 #include "Feldrechnung.h"
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
@@ -319,10 +320,10 @@ bool istGleitkommafehler(const Meldung& m)
 {
     if (m.art != Meldungsart::Fehlerbericht)
         return false;
-    const Fehler fehler[] = {Fehler::divisionDurchNull(), Fehler::ungueltigeOperation(), Fehler::ueberlauf(),
-                             Fehler::ganzzahlueberlauf()};
-    return std::any_of(std::begin(fehler), std::end(fehler), [&](const Fehler& f) {
-        return m.text == meldung::mitSchlusspunkt(NachUtf16(f.what()));
+    const std::string_view fehler[] = {fehlertext::DivisionDurchNull, fehlertext::UngueltigeOperation,
+                                       fehlertext::Ueberlauf, fehlertext::Ganzzahlueberlauf};
+    return std::any_of(std::begin(fehler), std::end(fehler), [&](std::string_view text) {
+        return m.text == meldung::mitSchlusspunkt(NachUtf16(text));
     });
 }
 
