@@ -94,10 +94,7 @@ std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
 
 bool enthaelt(const std::vector<Meldung>& meldungen, std::u16string_view text)
 {
-    for (const Meldung& m : meldungen)
-        if (m.text == text)
-            return true;
-    return false;
+    return std::any_of(meldungen.begin(), meldungen.end(), [&](const Meldung& m) { return m.text == text; });
 }
 
 Wirkungen klicke(Spulenmodell& fenster, Rechenart art)

@@ -265,6 +265,8 @@ template <typename... Faelle>
 struct Besucher : Faelle... {
     using Faelle::operator()...;
 };
+template <typename... Faelle>
+Besucher(Faelle...) -> Besucher<Faelle...>;
 } // namespace
 
 void CoilWindow::showStep(const Wirkung& wirkung)

@@ -34,7 +34,7 @@ private:
 // centred on the screen; a fresh box for each message.
 class ErrorMessageBox {
 public:
-    void Execute(const QString& meldung) const;
+    void Execute(const QString& text) const;
 };
 
 class TDataM : public QObject {

@@ -24,6 +24,6 @@ void guarded(const std::function<void()>& handler);
 // title, stop icon, one "OK" button; a full stop is appended to a message
 // whose last character comes after '.'.
 void showErrorReport(const QString& meldung);
-QString withFullStop(const QString& meldung);
+QString withFullStop(const QString& text);
 
 } // namespace tarvel

@@ -293,91 +293,109 @@ void eintrag(Zeichner& z, const QRectF& platz, const QString& wert, bool fett = 
     z.text(platz, Qt::AlignLeft | Qt::AlignTop, wert);
 }
 
-// The loop as laid and measured: each measurement beside what it is judged
-// against, its deviation and its mark; the record of the installation; the
-// rules the marks follow. Empty values leave lines to write on.
-double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
+// The columns of the record's measurements: what, measured, computed,
+// deviation, mark.
+constexpr double MessSpalten[] = {0, 54, 82, 118, 142, R.breite};
+
+QRectF messZelle(int spalte, double oben)
+{
+    return {MessSpalten[spalte], oben, MessSpalten[spalte + 1] - MessSpalten[spalte] - 3, 6};
+}
+
+void zeichneMarke(Zeichner& z, double oben, std::optional<bool> bestanden)
+{
+    if (!bestanden) {
+        eintrag(z, messZelle(4, oben), {});
+        return;
+    }
+    eintrag(z, messZelle(4, oben), qt(*bestanden ? meldung::Bestanden : meldung::NichtBestanden), true,
+            *bestanden ? clBlack : clRed);
+}
+
+// The deviation and the mark of a judged measurement, or lines to write them on.
+void zeichneUrteil(Zeichner& z, double oben, const std::optional<Messurteil>& urteil, Separatoren sep)
+{
+    if (!urteil) {
+        eintrag(z, messZelle(3, oben), {});
+        zeichneMarke(z, oben, std::nullopt);
+        return;
+    }
+    QString abweichung = qt(FormatFestZwei(urteil->abweichung_prozent, sep)) + QStringLiteral(" %");
+    if (urteil->abweichung_prozent > 0 && !abweichung.startsWith(u'-'))
+        abweichung.prepend(u'+');
+    eintrag(z, messZelle(3, oben), abweichung, false);
+    zeichneMarke(z, oben, urteil->bestanden);
+}
+
+// One measurement: what, the value measured (or a line), what it is judged against.
+void zeichneMessung(Zeichner& z, double oben, const QString& was, const QString& gemessen, const QString& berechnet)
+{
+    z.schrift(R.text);
+    z.text(messZelle(0, oben), Qt::AlignLeft | Qt::AlignTop, was);
+    eintrag(z, messZelle(1, oben), gemessen);
+    if (!berechnet.isEmpty()) {
+        z.schrift(R.text);
+        z.text(messZelle(2, oben), Qt::AlignLeft | Qt::AlignTop, berechnet);
+    }
+}
+
+template <typename Beurteilung>
+std::optional<Messurteil> falls(const std::optional<double>& gemessen, const std::optional<double>& berechnet,
+                                Beurteilung beurteile)
+{
+    if (!gemessen || !berechnet)
+        return std::nullopt;
+    return beurteile(*gemessen, *berechnet);
+}
+
+// The measurements, each beside what it is judged against, its deviation
+// and its mark; returns the bottom.
+double zeichneMessungen(Zeichner& z, const Schleifenblatt& blatt, double y)
 {
     const Abnahme& a = blatt.abnahme;
     const Separatoren sep = blatt.separatoren;
-    z.schrift(R.ueberschrift, true);
-    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Abnahme")) + 1.5;
-
-    // Columns: what, measured, computed, deviation, mark.
-    const double spalten[] = {0, 54, 82, 118, 142, R.breite};
-    auto zelle = [&](int spalte, double oben) {
-        return QRectF(spalten[spalte], oben, spalten[spalte + 1] - spalten[spalte] - 3, 6);
-    };
     z.schrift(R.klein, false, clGray);
     const QString koepfe[] = {QStringLiteral("Messung"), QStringLiteral("gemessen"), QStringLiteral("berechnet"),
                               QStringLiteral("Abweichung"), QStringLiteral("Ergebnis")};
     for (int i = 0; i < 5; ++i)
-        z.text(zelle(i, y), Qt::AlignLeft | Qt::AlignTop, koepfe[i]);
+        z.text(messZelle(i, y), Qt::AlignLeft | Qt::AlignTop, koepfe[i]);
     y += 4.5;
 
-    auto urteil = [&](double oben, const std::optional<Messurteil>& u) {
-        if (!u) {
-            eintrag(z, zelle(3, oben), {});
-            eintrag(z, zelle(4, oben), {});
-            return;
-        }
-        QString abweichung = qt(FormatFestZwei(u->abweichung_prozent, sep)) + QStringLiteral(" %");
-        if (u->abweichung_prozent > 0 && !abweichung.startsWith(u'-'))
-            abweichung.prepend(u'+');
-        eintrag(z, zelle(3, oben), abweichung, false);
-        eintrag(z, zelle(4, oben), qt(u->bestanden ? meldung::Bestanden : meldung::NichtBestanden), true,
-                u->bestanden ? clBlack : clRed);
-    };
-    struct Messzeile {
-        QString was;
-        QString gemessen;
-        QString berechnet;
-    };
-    const Messzeile zeilen[] = {
-        {QStringLiteral("Induktivität am Detektor"), mitEinheit(a.gemessenL_uH, sep, u"µH"),
-         blatt.detektor_uH ? qt(FormatFestZwei(*blatt.detektor_uH, sep)) + QStringLiteral(" µH") : QString()},
-        {QStringLiteral("Widerstand Spule + Zuleitung"), mitEinheit(a.gemessenR_ohm, sep, u"Ω"),
-         blatt.widerstandGesamt_ohm ? qt(FormatFestDrei(*blatt.widerstandGesamt_ohm, sep)) + QStringLiteral(" Ω")
-                                    : QString()},
-        {QStringLiteral("Isolation gegen Erde"), mitEinheit(a.isolation_MOhm, sep, u"MΩ"),
-         QStringLiteral("ab ") + qt(FormatKurz(MindestIsolation, sep)) + QStringLiteral(" MΩ")},
-        {QStringLiteral("bei Prüfspannung"), mitEinheit(a.pruefspannung_V, sep, u"V"), {}},
-    };
-    for (std::size_t i = 0; i < std::size(zeilen); ++i) {
-        const Messzeile& zeile = zeilen[i];
-        z.schrift(R.text);
-        z.text(zelle(0, y), Qt::AlignLeft | Qt::AlignTop, zeile.was);
-        eintrag(z, zelle(1, y), zeile.gemessen);
-        if (!zeile.berechnet.isEmpty()) {
-            z.schrift(R.text);
-            z.text(zelle(2, y), Qt::AlignLeft | Qt::AlignTop, zeile.berechnet);
-        }
-        if (i == 0)
-            urteil(y, a.gemessenL_uH && blatt.detektor_uH ? beurteileInduktivitaet(*a.gemessenL_uH, *blatt.detektor_uH)
-                                                          : std::nullopt);
-        else if (i == 1)
-            urteil(y, a.gemessenR_ohm && blatt.widerstandGesamt_ohm
-                          ? beurteileWiderstand(*a.gemessenR_ohm, *blatt.widerstandGesamt_ohm)
-                          : std::nullopt);
-        else if (i == 2) {
-            if (a.isolation_MOhm) {
-                const bool gut = isolationGenuegt(*a.isolation_MOhm);
-                eintrag(z, zelle(4, y), qt(gut ? meldung::Bestanden : meldung::NichtBestanden), true,
-                        gut ? clBlack : clRed);
-            } else {
-                eintrag(z, zelle(4, y), {});
-            }
-        }
-        y += 6;
-    }
-    y += 1.5;
+    const QString detektor =
+        blatt.detektor_uH ? qt(FormatFestZwei(*blatt.detektor_uH, sep)) + QStringLiteral(" µH") : QString();
+    zeichneMessung(z, y, QStringLiteral("Induktivität am Detektor"), mitEinheit(a.gemessenL_uH, sep, u"µH"), detektor);
+    zeichneUrteil(z, y, falls(a.gemessenL_uH, blatt.detektor_uH, beurteileInduktivitaet), sep);
+    y += 6;
+    const QString gesamt = blatt.widerstandGesamt_ohm
+                               ? qt(FormatFestDrei(*blatt.widerstandGesamt_ohm, sep)) + QStringLiteral(" Ω")
+                               : QString();
+    zeichneMessung(z, y, QStringLiteral("Widerstand Spule + Zuleitung"), mitEinheit(a.gemessenR_ohm, sep, u"Ω"), gesamt);
+    zeichneUrteil(z, y, falls(a.gemessenR_ohm, blatt.widerstandGesamt_ohm, beurteileWiderstand), sep);
+    y += 6;
+    zeichneMessung(z, y, QStringLiteral("Isolation gegen Erde"), mitEinheit(a.isolation_MOhm, sep, u"MΩ"),
+                   QStringLiteral("ab ") + qt(FormatKurz(MindestIsolation, sep)) + QStringLiteral(" MΩ"));
+    zeichneMarke(z, y, a.isolation_MOhm ? std::optional(isolationGenuegt(*a.isolation_MOhm)) : std::nullopt);
+    y += 6;
+    zeichneMessung(z, y, QStringLiteral("bei Prüfspannung"), mitEinheit(a.pruefspannung_V, sep, u"V"), {});
+    return y + 6;
+}
+
+// The loop as laid and measured: the measurements judged, the record of
+// the installation, the rules the marks follow. Empty values leave lines
+// to write on.
+double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
+{
+    const Abnahme& a = blatt.abnahme;
+    z.schrift(R.ueberschrift, true);
+    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Abnahme")) + 1.5;
+    y = zeichneMessungen(z, blatt, y) + 1.5;
 
     // The record of the installation, in two columns.
     const QString datum = a.einbaudatum.isValid() ? a.einbaudatum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     const std::pair<QString, QString> angaben[] = {
         {QStringLiteral("Detektor / Kanal:"), a.detektor},
         {QStringLiteral("Kabel der Zuleitung:"), a.kabel},
-        {QStringLiteral("Schlitztiefe:"), mitEinheit(a.schlitztiefe_mm, sep, u"mm")},
+        {QStringLiteral("Schlitztiefe:"), mitEinheit(a.schlitztiefe_mm, blatt.separatoren, u"mm")},
         {QStringLiteral("Verleger:"), a.verleger},
         {QStringLiteral("Einbaudatum:"), datum},
         {QStringLiteral("Unterschrift:"), {}},
@@ -385,12 +403,11 @@ double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
     const double halbe = R.breite / 2;
     for (std::size_t i = 0; i < std::size(angaben); ++i) {
         const double x = i % 2 == 0 ? 0 : halbe + 4;
-        const double breite = halbe - 4;
         const auto& [was, wert] = angaben[i];
         z.schrift(R.text);
         const double beschriftung = z.textBreite(was) + 2;
         z.text({x, y, beschriftung, 6}, Qt::AlignLeft | Qt::AlignTop, was);
-        eintrag(z, {x + beschriftung, y, breite - beschriftung, 6}, wert, false);
+        eintrag(z, {x + beschriftung, y, halbe - 4 - beschriftung, 6}, wert, false);
         if (i % 2 == 1)
             y += 7;
     }
@@ -399,8 +416,7 @@ double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
     const QString regeln = QStringLiteral("Bewertung. ") + qt(meldung::RegelInduktivitaet) + QStringLiteral(". ") +
                            qt(meldung::RegelWiderstand) + QStringLiteral(". ") + qt(meldung::RegelIsolation) +
                            QStringLiteral(".");
-    y += z.text({0, y, R.breite, 15}, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, regeln);
-    return y;
+    return y + z.text({0, y, R.breite, 15}, Qt::AlignLeft | Qt::AlignTop, regeln);
 }
 
 // Returns where it begins.

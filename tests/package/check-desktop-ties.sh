@@ -24,14 +24,7 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*"; for log in "$scratch"/*.log; do echo "== $log"; tail -n 30 "$log"; done; exit 1; }
 
-# Polls a command for up to 20 s.
-wait_for() {
-  for _ in $(seq 200); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/wait-for.sh"
 
 running() { kill -0 "${pids[-1]}" 2>/dev/null || fail "the program ended"; }
 
@@ -40,7 +33,7 @@ wayland)
   export XDG_RUNTIME_DIR=$scratch
   weston --backend=headless-backend.so --socket=tarvel-check --idle-time=0 --no-config >"$scratch/weston.log" 2>&1 &
   pids+=($!)
-  wait_for test -S "$scratch/tarvel-check" || fail "weston did not start"
+  wait_for 20 test -S "$scratch/tarvel-check" || fail "weston did not start"
 
   env -u DISPLAY WAYLAND_DISPLAY=tarvel-check QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$tarvel" >"$scratch/tarvel-out.log" 2>"$scratch/client.log" &
@@ -52,7 +45,7 @@ wayland)
          configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer/ { drawn = 1 }
          END { exit !drawn }' "$scratch/client.log"
   }
-  wait_for drawn || fail "no window drawn on Wayland"
+  wait_for 20 drawn || fail "no window drawn on Wayland"
   grep -q 'xdg_toplevel@[0-9]*\.set_title("MainForm")' "$scratch/client.log" || fail "no main window"
   grep -q "xdg_toplevel@[0-9]*\\.set_app_id(\"$id\")" "$scratch/client.log" || fail "app id is not $id"
   echo "on Wayland the main window has app id $id and is drawn"
@@ -66,7 +59,7 @@ x11)
     running
     xwininfo -root -tree | awk '/"MainForm"/ { print $1; exit }' | grep .
   }
-  wait_for window >/dev/null || fail "no main window on X11"
+  wait_for 20 window >/dev/null || fail "no main window on X11"
   xid=$(window)
   xprop -id "$xid" WM_CLASS >"$scratch/class.log"
   grep -q "= \"[^\"]*\", \"$wmclass\"\$" "$scratch/class.log" || fail "window class is not $wmclass"

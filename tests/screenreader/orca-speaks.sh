@@ -6,8 +6,10 @@
 #
 # Usage: orca-speaks.sh [-k KEYS] [-p PAUSE] [-a] [-s|-b] [-w SECONDS] [-K DIR] PROGRAM [ARGS...]
 #   -k KEYS     xdotool key names, separated by spaces (default: "space");
-#               they go to PROGRAM's window in order
-#   -p PAUSE    seconds between two keys (default 0.7), for Orca to keep up
+#               they go to PROGRAM's window in order, each once the one
+#               before has reached Orca and the program's events in answer
+#               to it have stopped coming for PAUSE seconds
+#   -p PAUSE    that quiet time after a key (default 0.3)
 #   -a          print everything Orca spoke, from its start on, instead of
 #               only what it spoke from the first key on
 #   -s          print what reached speech-dispatcher's output module instead
@@ -20,8 +22,8 @@
 # step timed out or a part of the stack did not start, 2 on bad usage.
 # Needs: xvfb xdotool dbus orca at-spi2-core python3-pyatspi speech-dispatcher.
 # Every wait is bounded; the session is killed after SECONDS + 50 s (60 s by
-# default) and the time the keys take at the latest, and the teardown takes
-# a few seconds more at most.
+# default) and 3 s a key at the latest, and the teardown takes a few
+# seconds more at most.
 
 set -u
 
@@ -31,10 +33,12 @@ from_speechd=0
 braille=0
 max_wait=10
 keep_dir=""
-key_pause=0.7
+key_pause=0.3
 quiet_time=1.5
 
-usage() { sed -n '4,21p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '4,23p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/wait-for.sh"
 
 if [[ "${1:-}" != "--inner" ]]; then
     while getopts "k:p:asbw:K:h" opt; do
@@ -61,7 +65,7 @@ if [[ "${1:-}" != "--inner" ]]; then
     program="$(command -v "$1")" || { echo "orca-speaks: no program $1" >&2; exit 1; }
     shift
 
-    key_time=$(awk -v n="$(wc -w <<<"$keys")" -v p="$key_pause" 'BEGIN { print int(n * p) + 1 }')
+    key_time=$((3 * $(wc -w <<<"$keys")))
 
     work="$(mktemp -d /tmp/orca-speaks.XXXXXX)"
     mkdir -p "$work/home" "$work/run" "$work/speechd/modules"
@@ -71,10 +75,7 @@ if [[ "${1:-}" != "--inner" ]]; then
     Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do
-        [[ -s "$work/display" ]] && break
-        sleep 0.1
-    done
+    wait_for 5 test -s "$work/display"
     status=1
     if [[ -s "$work/display" ]]; then
         # setsid: the whole session (bus, bridge, Orca, program) is one
@@ -95,7 +96,7 @@ if [[ "${1:-}" != "--inner" ]]; then
         echo "orca-speaks: Xvfb did not start" >&2
     fi
     kill "$xvfb_pid" 2>/dev/null
-    for _ in $(seq 30); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
+    wait_for 3 gone "$xvfb_pid"
     kill -KILL "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
     [[ -f "$work/spoken.txt" ]] && cat "$work/spoken.txt"
@@ -119,36 +120,19 @@ step() { echo "$(date +%T.%N | cut -c1-12) $*" >>"$work/steps.log"; }
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    sleep 0.3
+    wait_for 1 gone "${pids[@]}"
     for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
 }
 trap cleanup EXIT
 
-# wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
-wait_for() {
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-speech_lines() { grep -c "SPEECH OUTPUT: '" "$orca_log" 2>/dev/null || true; }
-# Waits until no new utterance came for the quiet time, at most SECONDS.
-wait_quiet() {
-    local deadline=$((SECONDS + $1)) last count stable_since
-    last=$(speech_lines); stable_since=$(date +%s.%N)
-    while ((SECONDS < deadline)); do
-        sleep 0.1
-        count=$(speech_lines)
-        if [[ "$count" != "$last" ]]; then
-            last=$count; stable_since=$(date +%s.%N)
-        elif awk -v a="$stable_since" -v b="$(date +%s.%N)" -v q="$ORCA_SPEAKS_QUIET" \
-                'BEGIN { exit !(b - a >= q) }'; then
-            return 0
-        fi
-    done
-    return 1
-}
+count() { grep -cF -- "$1" "$orca_log" 2>/dev/null || true; }
+speech_lines() { count "SPEECH OUTPUT: '"; }
+# The program's events as they reach Orca, before it handles them.
+arrivals() { count "EVENT MANAGER: Queueing"; }
+# Orca has handled this many key releases, each as it came.
+released() { (($(count "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT") >= $1)); }
+# And every event that reached it.
+caught_up() { released "$1" && [[ $(arrivals) == $(count "EVENT MANAGER: Dequeued") ]]; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
@@ -228,17 +212,23 @@ step "program on the accessibility bus; starting Orca"
 pids=("$!" "${pids[@]}")
 wait_for 20 grep -q "ORCA: Starting ATSPI registry" "$orca_log" 2>/dev/null \
     || fail "Orca did not start (see its log with -K)"
-wait_quiet 10 || fail "Orca did not fall silent after its start"
+wait_settled 10 "$ORCA_SPEAKS_QUIET" speech_lines || fail "Orca did not fall silent after its start"
 # Its first words are its greeting; anything more is the program's window.
 [[ $(speech_lines) -ge 2 ]] || fail "Orca said nothing about the program's window"
 
 step "Orca has presented the window"
 before_keys=$(speech_lines)
+releases=$(count "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT")
 for key in $ORCA_SPEAKS_KEYS; do
     timeout 5 xdotool key --clearmodifiers "$key" || fail "xdotool could not send $key"
-    sleep "$ORCA_SPEAKS_KEY_PAUSE"
+    # Each key of a chord (shift+Tab) is released once.
+    releases=$((releases + $(tr '+' '\n' <<<"$key" | wc -l)))
+    # The program's answer to the key, such as a window it opens, is in
+    # before the next key goes out; Orca may still be speaking of it.
+    wait_settled 8 "$ORCA_SPEAKS_KEY_PAUSE" arrivals released "$releases" \
+        || fail "Orca did not take in the key $key"
 done
-wait_quiet "$ORCA_SPEAKS_WAIT" \
+wait_settled "$ORCA_SPEAKS_WAIT" "$ORCA_SPEAKS_QUIET" speech_lines caught_up "$releases" \
     || echo "orca-speaks: Orca still speaking after ${ORCA_SPEAKS_WAIT}s" >>"$work/failure.txt"
 
 step "Orca silent after the keys"

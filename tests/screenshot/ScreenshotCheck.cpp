@@ -7,6 +7,8 @@
 //
 // usage: screenshot_check <tarvel> <out.png> [<reference.png>]
 
+#include "ProgramRun.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,13 +27,11 @@ namespace {
 // The main window's place on the screen, from the X server's window tree.
 std::optional<QRect> findMainWindow()
 {
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    if (!xwininfo.waitForFinished(5000))
-        return std::nullopt;
+    const Result baum =
+        runProgram(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, {}, 5000);
     // The caption exactly: nothing may be appended to it.
     static const QRegularExpression zeile(QStringLiteral(R"re("MainForm":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re"));
-    const auto treffer = zeile.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
+    const auto treffer = zeile.match(baum.out);
     if (!treffer.hasMatch())
         return std::nullopt;
     return QRect(treffer.captured(3).toInt(), treffer.captured(4).toInt(), treffer.captured(1).toInt(),

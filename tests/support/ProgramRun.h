@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The real program run as a user's script runs it, and what a folder holds
-// afterwards. TARVEL_BINARY is the program's path, set by the test target.
+// A program run to its end, the real program run as a user's script runs
+// it, and what a folder holds afterwards. TARVEL_BINARY is the program's
+// path, set by the test target.
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,30 +12,45 @@
 #include <QStringList>
 
 struct Result {
-    int exitCode;
+    int exitCode;  // -1: it did not start or did not end in time; -2: it crashed
     QString out;
     QString err;
 };
+
+// Only the entries given ("NAME=value").
+inline QProcessEnvironment environmentOf(const QStringList& entries)
+{
+    QProcessEnvironment environment;
+    for (const QString& entry : entries)
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    return environment;
+}
+
+// In the environment given, or in this session's when it is empty.
+inline Result runProgram(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment = {}, int timeoutMs = 60000)
+{
+    QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, QStringLiteral("did not end")};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
 
 #ifdef TARVEL_BINARY
 // The program with nothing of this session's environment but PATH and the
 // entries given ("NAME=value"): no display, no platform, no locale.
 inline Result run(const QStringList& arguments, const QStringList& extraEnvironment = {})
 {
-    QProcess tarvel;
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    for (const QString& entry : extraEnvironment)
-        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    tarvel.setProcessEnvironment(environment);
-    tarvel.start(QStringLiteral(TARVEL_BINARY), arguments);
-    if (!tarvel.waitForFinished(20000)) {
-        tarvel.kill();
-        tarvel.waitForFinished();
-        return {-1, {}, QStringLiteral("did not end")};
-    }
-    return {tarvel.exitStatus() == QProcess::NormalExit ? tarvel.exitCode() : -2,
-            QString::fromUtf8(tarvel.readAllStandardOutput()), QString::fromUtf8(tarvel.readAllStandardError())};
+    return runProgram(QStringLiteral(TARVEL_BINARY), arguments,
+                      environmentOf(QStringList{QStringLiteral("PATH=") + qEnvironmentVariable("PATH")} +
+                                    extraEnvironment));
 }
 #endif
 

@@ -143,10 +143,7 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(bool, reached);
 
-        QProcessEnvironment umgebung;
-        for (const QString& entry : environment)
-            umgebung.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-        QCOMPARE(hatGrafischeOberflaeche(platform, displayOption, umgebung), reached);
+        QCOMPARE(hatGrafischeOberflaeche(platform, displayOption, environmentOf(environment)), reached);
     }
 
     void waylandSocketWithoutItsVariable()

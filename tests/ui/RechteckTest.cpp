@@ -16,10 +16,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -48,59 +46,6 @@ bool steadyBlack(const QWidget& wert, const QTimer& timer)
 {
     return fontColour(wert) == clBlack && !timer.isActive() && !wert.isHidden();
 }
-
-// Answers each message box as a keyboard user does: the key's press closes
-// the box, its release then lands in the field that has the focus again.
-// After three boxes it closes them without a key, to end a trap.
-class BoxAnsweredByKey {
-public:
-    BoxAnsweredByKey(Qt::Key taste, QWidget& feld) : m_taste(taste), m_feld(feld)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { answer(); });
-        m_timer.start(1);
-    }
-    const QStringList& texts() const { return m_texte; }
-
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (m_antwortet)
-            return;
-        if (!box || !box->isVisible()) {
-            m_warten.invalidate();
-            return;
-        }
-        // A user's key goes to the box once it is the active window.
-        if (!m_warten.isValid())
-            m_warten.start();
-        if (QApplication::activeWindow() != box && !m_warten.hasExpired(MessageBoxCloser::MaxWaitMs))
-            return;
-        m_warten.invalidate();
-        m_texte << box->text();
-        if (m_texte.size() > 3) {
-            box->reject();
-            return;
-        }
-        // Not from inside this timer's own slot: a box the release opens
-        // runs its loop there, and the timer must still answer it.
-        m_antwortet = true;
-        QTimer::singleShot(0, &m_timer, [this, box = QPointer<QMessageBox>(box)] {
-            if (box)
-                QTest::keyPress(box, m_taste);
-            m_antwortet = false;
-            QVERIFY(!box || !box->isVisible());
-            QTest::keyRelease(&m_feld, m_taste);
-        });
-    }
-
-    Qt::Key m_taste;
-    QWidget& m_feld;
-    QStringList m_texte;
-    bool m_antwortet = false;
-    QElapsedTimer m_warten;
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -552,7 +497,7 @@ private slots:
         auto* eingabe = w.findChild<QLineEdit*>(feld);
         eingabe->setFocus();
         eingabe->clear();
-        BoxAnsweredByKey antwort(Qt::Key(taste), *eingabe);
+        MessageBoxCloser antwort(Qt::Key(taste), *eingabe);
         typeKeys(*eingabe, tasten);
         QCOMPARE(antwort.texts(), QStringList{meldung});
         // Typing goes on as before: the next key's release runs the handler.
@@ -601,7 +546,7 @@ private slots:
         w.Zuleitung->setText(QStringLiteral("10"));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.Zuleitung->setFocus();
-        BoxAnsweredByKey antwort(Qt::Key_Return, *w.Zuleitung);
+        MessageBoxCloser antwort(Qt::Key_Return, *w.Zuleitung);
         // The press computes and opens the box; its release goes to the box.
         QTest::keyPress(w.Zuleitung, Qt::Key_Return);
         QCOMPARE(antwort.texts(), QStringList{QStringLiteral("'' ist kein gültiger Gleitkommawert.")});

@@ -10,6 +10,7 @@
 #include "Fenster2.h"
 #include "Main.h"
 #include "MessageBoxCloser.h"
+#include "PdfSheet.h"
 #include "Programm.h"
 #include "Separators.h"
 #include "WindowTestSupport.h"
@@ -17,55 +18,18 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cmath>
 
 using namespace tarvel;
 
 namespace {
 
-struct Ausgabe {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Ausgabe laufe(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung = {})
+// The program without a display; its runtime folder set, so Qt has nothing to say.
+Result programm(const QStringList& argumente, const QString& laufzeitordner)
 {
-    QProcess prozess;
-    if (!umgebung.isEmpty())
-        prozess.setProcessEnvironment(umgebung);
-    prozess.start(programm, argumente);
-    if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput()),
-            QString::fromUtf8(prozess.readAllStandardError())};
-}
-
-// The sheet's words in drawing order, wrapped labels joined again.
-QString text(const QString& pdf)
-{
-    return laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).out.simplified();
-}
-
-
-// The program without a display and without a runtime folder (XDG_RUNTIME_DIR).
-Ausgabe programm(const QStringList& argumente)
-{
-    QProcessEnvironment umgebung;
-    umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    return laufe(QStringLiteral(TARVEL_BINARY), argumente, umgebung);
-}
-
-void enthaelt(const QString& text, const QStringList& stuecke)
-{
-    for (const QString& stueck : stuecke)
-        QVERIFY2(text.contains(stueck), qPrintable(stueck + QStringLiteral(" missing in: ") + text));
+    return run(argumente, {QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("XDG_RUNTIME_DIR=") + laufzeitordner});
 }
 
 // Answers the save dialog as a user would: notes what it proposed, types
@@ -118,30 +82,6 @@ private:
     QString m_pfad;
     QString m_einbauort;
     QMap<QString, QString> m_felder;
-    QTimer m_timer;
-};
-
-// Answers the question before a file is replaced.
-class ReplaceQuestionUser : public QObject {
-public:
-    explicit ReplaceQuestionUser(QMessageBox::StandardButton antwort)
-        : m_antwort(antwort)
-    {
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || !box->button(m_antwort))
-                return;
-            fragen << box->text();
-            box->button(m_antwort)->click();
-        });
-        m_timer.start();
-    }
-
-    QStringList fragen;
-
-private:
-    QMessageBox::StandardButton m_antwort;
     QTimer m_timer;
 };
 
@@ -207,25 +147,15 @@ private slots:
         QFETCH(QStringList, stuecke);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
-        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad});
+        const Result aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad}, m_laufzeit.path());
         QCOMPARE(aufruf.err, QString());
-        QCOMPARE(aufruf.code, 0);
+        QCOMPARE(aufruf.exitCode, 0);
         QVERIFY(aufruf.out.contains(QStringLiteral("Induktivität nach Formel: ")));
 
-        const QString blatt = text(pfad);
-        enthaelt(blatt, stuecke);
+        const QString blatt = sheetText(pfad).out;
+        verifyContainsAll(blatt, stuecke);
         QVERIFY2(!blatt.contains(QStringLiteral(",798")), qPrintable(blatt));
-
-        // One A4 page: at 20 dpi 165 x 234 pixels.
-        const Ausgabe bild = laufe(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"),
-                                                                QStringLiteral("-png"), pfad,
-                                                                ordner.filePath(QStringLiteral("seite"))});
-        QCOMPARE(bild.code, 0);
-        const QStringList seiten = QDir(ordner.path()).entryList({QStringLiteral("seite*.png")});
-        QCOMPARE(seiten.size(), 1);
-        const QImage seite(ordner.filePath(seiten.first()));
-        QVERIFY(std::abs(seite.width() - 165) <= 1);
-        QVERIFY(std::abs(seite.height() - 234) <= 1);
+        verifyOneA4Page(pfad);
     }
 
     void commandLineRefusesOrFailsWithoutAFile_data()
@@ -258,8 +188,8 @@ private slots:
         const QStringList vorher = inhalt(ordner.path());
 
         const QString pfad = ordner.filePath(ziel);
-        const Ausgabe aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad});
-        QCOMPARE(aufruf.code, 1);
+        const Result aufruf = programm(argumente + QStringList{QStringLiteral("--pdf"), pfad}, m_laufzeit.path());
+        QCOMPARE(aufruf.exitCode, 1);
         QCOMPARE(aufruf.err, QString(meldung).replace(QStringLiteral("%1"), pfad));
         QCOMPARE(inhalt(ordner.path()), vorher);
     }
@@ -285,15 +215,16 @@ private slots:
         QCOMPARE(benutzer.ordner, QDir(m_home.path()).filePath(QStringLiteral("Documents")));
         QCOMPARE(benutzer.vorschlag, QStringLiteral("Schleife_1000x2000_n5.pdf"));
 
-        const QString blatt = text(pfad);
-        enthaelt(blatt, {QStringLiteral("Einbauort: Hof 3"), QStringLiteral("Durchmesser des Kupfers d (mm) 0,798"),
-                         QStringLiteral("Querschnitt des Kupfers F (mm²) 0,50"),
-                         QStringLiteral("Induktivität nach Formel 169,7uH"),
-                         QStringLiteral("Exakte Induktivität 169,78 µH"),
-                         QStringLiteral("Widerstand der Spule (Ω) 1,071"),
-                         QStringLiteral("Widerstand mit Zuleitung (Ω) 8,214"),
-                         QStringLiteral("Zuleitung, geschätzt (0,66 µH/m) 66,00 µH"),
-                         QStringLiteral("Anteil der Schleife 72,01 %")});
+        const QString blatt = sheetText(pfad).out;
+        verifyContainsAll(blatt, {QStringLiteral("Einbauort: Hof 3"),
+                                  QStringLiteral("Durchmesser des Kupfers d (mm) 0,798"),
+                                  QStringLiteral("Querschnitt des Kupfers F (mm²) 0,50"),
+                                  QStringLiteral("Induktivität nach Formel 169,7uH"),
+                                  QStringLiteral("Exakte Induktivität 169,78 µH"),
+                                  QStringLiteral("Widerstand der Spule (Ω) 1,071"),
+                                  QStringLiteral("Widerstand mit Zuleitung (Ω) 8,214"),
+                                  QStringLiteral("Zuleitung, geschätzt (0,66 µH/m) 66,00 µH"),
+                                  QStringLiteral("Anteil der Schleife 72,01 %")});
         for (const char* falsch : {"169.7uH", "1.071", "8.214", "0.798"})
             QVERIFY2(!blatt.contains(QLatin1String(falsch)), falsch);
     }
@@ -315,7 +246,7 @@ private slots:
         QTest::keyClick(Rechteck, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(boxen.texts(), QStringList());
         QCOMPARE(benutzer.vorschlagMitOrt, QStringLiteral("Schleife_Hauptstrasse_3_1000x2000_n5.pdf"));
-        enthaelt(text(pfad), {QStringLiteral("Induktivität am Detektor 240.5 µH 235.78 µH +2.00 % bestanden"),
+        verifyContainsAll(sheetText(pfad).out, {QStringLiteral("Induktivität am Detektor 240.5 µH 235.78 µH +2.00 % bestanden"),
                               QStringLiteral("Widerstand Spule + Zuleitung 8.3 Ω 8.214 Ω +1.04 % bestanden"),
                               QStringLiteral("Isolation gegen Erde 500 MΩ ab 100 MΩ bestanden"),
                               QStringLiteral("Detektor / Kanal: Kanal 2"), QStringLiteral("Einbaudatum: 14.03.2025")});
@@ -335,8 +266,8 @@ private slots:
         QCOMPARE(benutzer.vorschlag, QStringLiteral("Schleife_D1000_n7.pdf"));
         auto* details = Rund->findChild<FeldrechnungFenster*>();
         QVERIFY(!details || details->isHidden());
-        enthaelt(text(pfad + QStringLiteral(".pdf")),
-                 {QStringLiteral("Einbauort:"), QStringLiteral("Induktivität nach Formel 159.7uH")});
+        verifyContainsAll(sheetText(pfad + QStringLiteral(".pdf")).out,
+                          {QStringLiteral("Einbauort:"), QStringLiteral("Induktivität nach Formel 159.7uH")});
         QCOMPARE(Rund->Edit_N->text(), QStringLiteral("7"));
     }
 
@@ -361,10 +292,10 @@ private slots:
         alt.close();
 
         SaveDialogUser benutzer(pfad, QString());
-        ReplaceQuestionUser frage(antwort);
+        MessageBoxCloser frage(antwort);
         QTest::keyClick(Rechteck->Edit_S1, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(frage.fragen.size(), 1);
-        QVERIFY2(frage.fragen.first().contains(QStringLiteral("alt.pdf")), qPrintable(frage.fragen.first()));
+        QCOMPARE(frage.texts().size(), 1);
+        QVERIFY2(frage.texts().first().contains(QStringLiteral("alt.pdf")), qPrintable(frage.texts().first()));
         QVERIFY(alt.open(QIODevice::ReadOnly));
         QCOMPARE(alt.readAll().startsWith("%PDF-"), ersetzt);
         QCOMPARE(inhalt(ordner.path()), QStringList{QStringLiteral("alt.pdf")});

@@ -3,13 +3,13 @@
 // texts, its one A4 page, and the failures that leave no file behind.
 
 #include "Fehler.h"
+#include "PdfSheet.h"
 #include "ProgramRun.h"
 #include "QtText.h"
 #include "Schleifenblatt.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,21 +104,6 @@ Schleifenblatt rundBlatt()
     return b;
 }
 
-struct Ausgabe {
-    int code = -1;
-    QString text;
-};
-
-Ausgabe laufe(const QString& programm, const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    if (!prozess.waitForFinished(60000) || prozess.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput())};
-}
-
-
 void beideBeispiele()
 {
     QTest::addColumn<Schleifenblatt>("blatt");
@@ -163,11 +148,10 @@ private slots:
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         schreibeSchleifenblatt(blatt, pfad);
 
-        // In drawing order, so a row reads "label value"; wrapped labels
-        // joined again: compare words, not lines.
-        const Ausgabe pdf = laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pfad, QStringLiteral("-")});
-        QCOMPARE(pdf.code, 0);
-        const QString text = pdf.text.simplified();
+        // In drawing order, so a row reads "label value".
+        const Result pdf = sheetText(pfad);
+        QCOMPARE(pdf.exitCode, 0);
+        const QString text = pdf.out;
         QStringList erwartet = {
             QStringLiteral("Tarvel – Schleifenblatt 14.03.2025 09:05"),
             QStringLiteral("Einbauort: ") + blatt.einbauort,
@@ -184,8 +168,9 @@ private slots:
         for (const auto& zeile : blatt.eingaben + blatt.ergebnisse)
             erwartet << zeile.bezeichnung + u' ' + zeile.wert;
         erwartet += blatt.warnungen;
-        for (const QString& stueck : erwartet)
-            QVERIFY2(text.contains(stueck), qPrintable(stueck + QStringLiteral(" missing in: ") + text));
+        verifyContainsAll(text, erwartet);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString& stueck : mitAndererTrennung(blatt, dezimal))
             QVERIFY2(!text.contains(stueck), qPrintable(stueck + QStringLiteral(" with the wrong separator")));
         QCOMPARE(text.contains(QStringLiteral("Warnungen")), !blatt.warnungen.isEmpty());
@@ -235,35 +220,28 @@ private slots:
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         schreibeSchleifenblatt(blatt, pfad);
 
-        const Ausgabe info = laufe(QStringLiteral("pdfinfo"), {pfad});
-        QCOMPARE(info.code, 0);
-        QVERIFY2(info.text.contains(QRegularExpression(QStringLiteral("^Pages: +1$"),
-                                                       QRegularExpression::MultilineOption)),
-                 qPrintable(info.text));
-        const auto groesse = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info.text);
-        QVERIFY2(groesse.hasMatch(), qPrintable(info.text));
+        const Result info = runProgram(QStringLiteral("pdfinfo"), {pfad});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY2(info.out.contains(QRegularExpression(QStringLiteral("^Pages: +1$"),
+                                                      QRegularExpression::MultilineOption)),
+                 qPrintable(info.out));
+        const auto groesse = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info.out);
+        QVERIFY2(groesse.hasMatch(), qPrintable(info.out));
         QVERIFY(std::abs(groesse.captured(1).toDouble() - 595.276) < 0.5);
         QVERIFY(std::abs(groesse.captured(2).toDouble() - 841.89) < 0.5);
 
-        // A renderer reads it as one page: A4 at 20 dpi.
-        const Ausgabe bild = laufe(QStringLiteral("pdftoppm"),
-                                   {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pfad,
-                                    ordner.filePath(QStringLiteral("seite"))});
-        QCOMPARE(bild.code, 0);
-        const QStringList seiten = QDir(ordner.path()).entryList({QStringLiteral("seite*.png")});
-        QCOMPARE(seiten.size(), 1);
-        const QImage seite(ordner.filePath(seiten.first()));
-        QVERIFY(std::abs(seite.width() - 165) <= 1);
-        QVERIFY(std::abs(seite.height() - 234) <= 1);
+        verifyOneA4Page(pfad);
+        if (QTest::currentTestFailed())
+            return;
 
         // Vector text and lines: no picture in it, and its typeface embedded
         // with a map back to the characters.
-        const Ausgabe bilder = laufe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
-        QCOMPARE(bilder.code, 0);
-        QCOMPARE(bilder.text.trimmed().split(u'\n').size(), 2);  // the heading and its rule only
-        const Ausgabe schriften = laufe(QStringLiteral("pdffonts"), {pfad});
-        QCOMPARE(schriften.code, 0);
-        const QStringList fonts = schriften.text.trimmed().split(u'\n').mid(2);
+        const Result bilder = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pfad});
+        QCOMPARE(bilder.exitCode, 0);
+        QCOMPARE(bilder.out.trimmed().split(u'\n').size(), 2);  // the heading and its rule only
+        const Result schriften = runProgram(QStringLiteral("pdffonts"), {pfad});
+        QCOMPARE(schriften.exitCode, 0);
+        const QStringList fonts = schriften.out.trimmed().split(u'\n').mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString& font : fonts) {
             QVERIFY2(font.contains(QStringLiteral("LiberationSans")), qPrintable(font));
