@@ -6,6 +6,7 @@
 // about the neighbours.
 
 #include "Tabelle.h"
+#include "Tabellengenerator.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -31,60 +32,6 @@ const std::vector<Tabellenspalte> Spalten = {
     {"S"},
     {"n"},
     {"zuleitung"},
-};
-
-// A header and then `zeilen` rows, made as they are asked for; 64 different
-// rows in turn, so the generator costs next to nothing.
-class Generator {
-public:
-    Generator(char trenner, std::size_t zeilen)
-        : m_zeilen(zeilen)
-    {
-        const char t = trenner;
-        const char* const dezimal = trenner == ';' ? "," : ".";
-        m_kopf = std::string("form") + t + "S1" + t + "S2" + t + "D" + t + "F" + t + "S" + t + "n" + t + "zuleitung\r\n";
-        for (int i = 0; i < 64; ++i) {
-            std::array<char, 128> zeile{};
-            const int n = i % 4 == 3 ? std::snprintf(zeile.data(), zeile.size(), "rund%c%c%c%d%c0%s5%c2%c%d%c%d\r\n", t, t, t,
-                                                     500 + 100 * i, t, dezimal, t, t, 3 + i % 7, t, 10 * i)
-                                     : std::snprintf(zeile.data(), zeile.size(), "rechteck%c%d%c%d%c%c0%s5%c2%c%d%c%d\r\n", t,
-                                                     1000 + 10 * i, t, 2000 + 20 * i, t, t, dezimal, t, t, 3 + i % 7, t, 10 * i);
-            m_vorrat.emplace_back(zeile.data(), static_cast<std::size_t>(n));
-        }
-    }
-
-    std::ptrdiff_t operator()(char* ziel, std::size_t groesse)
-    {
-        std::size_t gegeben = 0;
-        while (gegeben < groesse) {
-            const std::string* text = nullptr;
-            if (!m_kopfGegeben)
-                text = &m_kopf;
-            else if (m_zeile < m_zeilen)
-                text = &m_vorrat[m_zeile % m_vorrat.size()];
-            else
-                break;
-            const std::size_t n = std::min(groesse - gegeben, text->size() - m_pos);
-            std::memcpy(ziel + gegeben, text->data() + m_pos, n);
-            gegeben += n;
-            m_pos += n;
-            if (m_pos == text->size()) {
-                m_pos = 0;
-                if (m_kopfGegeben)
-                    ++m_zeile;
-                m_kopfGegeben = true;
-            }
-        }
-        return static_cast<std::ptrdiff_t>(gegeben);
-    }
-
-private:
-    std::string m_kopf;
-    std::vector<std::string> m_vorrat;
-    std::size_t m_zeilen;
-    std::size_t m_zeile = 0;
-    std::size_t m_pos = 0;
-    bool m_kopfGegeben = false;
 };
 
 double residentMB()
@@ -114,7 +61,7 @@ void TabelleLesenSchreiben(benchmark::State& state, char trenner, bool schreiben
     const double vorher = residentMB();
     std::size_t ausgegeben = 0;
     for (auto _ : state) {
-        Tabellenleser leser(Generator(trenner, Zeilen), "bench.csv", Spalten);
+        Tabellenleser leser(Tabellengenerator(trenner, Zeilen), "bench.csv", Spalten);
         if (!leser.leseKopf()) {
             state.SkipWithError(leser.abbruch().c_str());
             return;

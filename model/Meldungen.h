@@ -15,6 +15,29 @@ inline constexpr std::u16string_view TabellenFehler = u"Tabellen Fehler: keine B
 // Shown instead of a count that was never evaluated.
 inline constexpr std::u16string_view KeineWindungszahl = u"Keine Windungszahl bis 1000 ergibt mehr als 120 uH";
 
+// The command line's and the sheet's telling of a window's message: the
+// reason the field computation found before a floating-point fault's name,
+// and which value lies outside its table behind the table error.
+inline std::u16string GrundVorFehler(std::u16string_view grund, std::u16string_view fensterMeldung)
+{
+    return std::u16string(grund) + u" (im Fenster: " + std::u16string(fensterMeldung) + u")";
+}
+inline std::u16string AusserhalbDerTabelle(std::u16string_view groesse, std::u16string_view wert,
+                                           std::u16string_view von, std::u16string_view bis)
+{
+    return u"(" + std::u16string(groesse) + u" = " + std::u16string(wert) + u" außerhalb " + std::u16string(von) +
+           u" … " + std::u16string(bis) + u")";
+}
+// The value outside its table shows as its bound: said in words.
+inline std::u16string UeberDerTabelle(std::u16string_view groesse, std::u16string_view bis)
+{
+    return u"(" + std::u16string(groesse) + u" über " + std::u16string(bis) + u")";
+}
+inline std::u16string UnterDerTabelle(std::u16string_view groesse, std::u16string_view von)
+{
+    return u"(" + std::u16string(groesse) + u" unter " + std::u16string(von) + u")";
+}
+
 // The boxes' captions: the coil windows' own box, and the application's
 // error report, captioned with the application title.
 inline constexpr std::u16string_view TitelFehlermeldung = u"Error";

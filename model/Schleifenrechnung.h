@@ -130,6 +130,19 @@ struct Schleifenergebnis {
     // Why not: the first of the unreadable field, the window's message and
     // the field computation's.
     std::u16string grund() const;
+
+    // A message of the window as the command line and the sheet tell it; the
+    // window keeps its own words. Where it names only a floating-point fault
+    // and the field computation knows why, the reason comes first: "Maße
+    // müssen größer als 0 sein (im Fenster: Gleitkommadivision durch
+    // Null.)". The table error names the value outside its table:
+    // "Tabellen Fehler: keine Berechnung (d/S = 7.98 außerhalb 0.01 … 1)".
+    // Any other message as it is.
+    std::u16string erklaert(const Meldung& meldung) const;
+    // Whether erklaert() puts the field computation's reason into it.
+    bool grundVorFehler(const Meldung& meldung) const;
+    // The unreadable field, or the window's first message told so; empty: none.
+    std::u16string hauptmeldung() const;
 };
 
 Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art);

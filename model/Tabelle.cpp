@@ -232,8 +232,8 @@ Tabellenleser::Tabellenleser(Tabellenquelle quelle, std::string datei, std::vect
 {
     for (std::size_t i = 0; i < m_spalten.size(); ++i)
         for (std::size_t k = 0; k < i; ++k)
-            if (gleichOhneGrossKlein(m_spalten[i].name, m_spalten[k].name))
-                throw std::invalid_argument("Tabellenleser: column names must differ in more than case");
+            if (m_spalten[i].name == m_spalten[k].name)
+                throw std::invalid_argument("Tabellenleser: column names must differ");
 }
 
 bool Tabellenleser::hat(std::size_t spalte) const
@@ -563,8 +563,16 @@ bool Tabellenleser::ordneSpalten()
         const std::string_view name = getrimmt(m_kopf[spalte]);
         if (name.empty())
             continue;
-        const auto bekannt = std::find_if(m_spalten.begin(), m_spalten.end(),
-                                          [&](const Tabellenspalte& s) { return gleichOhneGrossKlein(s.name, name); });
+        // The same spelling; else the one known column equal in any case
+        // ("d" and "D" are two columns, told apart by their case).
+        auto bekannt = std::find_if(m_spalten.begin(), m_spalten.end(),
+                                    [&](const Tabellenspalte& s) { return s.name == name; });
+        if (bekannt == m_spalten.end()) {
+            const auto gleich = [&](const Tabellenspalte& s) { return gleichOhneGrossKlein(s.name, name); };
+            bekannt = std::find_if(m_spalten.begin(), m_spalten.end(), gleich);
+            if (bekannt != m_spalten.end() && std::find_if(std::next(bekannt), m_spalten.end(), gleich) != m_spalten.end())
+                bekannt = m_spalten.end();
+        }
         if (bekannt == m_spalten.end()) {
             unbekannt.emplace_back(std::string(name), spalte + 1);
             continue;
@@ -643,16 +651,19 @@ void Tabellenschreiber::text(std::string_view utf8)
         m_ausgabe += '"';
     if (formel)
         m_ausgabe += '\'';
+    // Runs of bytes that go out as they are, copied at once.
+    std::size_t lauf = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t anfang = i;
-        const char32_t c = dekodiere(utf8, i);
-        if (c == Ungueltig || c == 0)
-            m_ausgabe += Ersatzzeichen;
-        else if (c == '"')
-            m_ausgabe += "\"\"";
-        else
-            m_ausgabe.append(utf8.substr(anfang, i - anfang));
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const char32_t c = byte < 0x80 ? utf8[i++] : dekodiere(utf8, i);
+        if (c != Ungueltig && c != 0 && c != '"')
+            continue;
+        m_ausgabe.append(utf8.substr(lauf, anfang - lauf));
+        m_ausgabe += c == '"' ? std::string_view("\"\"") : Ersatzzeichen;
+        lauf = i;
     }
+    m_ausgabe.append(utf8.substr(lauf));
     if (zitat)
         m_ausgabe += '"';
 }

@@ -9,7 +9,8 @@
 // breaks and doubled quotes (RFC 4180), a quote elsewhere is a plain
 // character. Lines that hold nothing but separators and blanks are no
 // records. Columns are found by their header names in any order: trimmed
-// of blanks and tabs, ASCII letters in either case. A header cell left
+// of blanks and tabs, ASCII letters in either case; where two known names
+// differ only in case ("D" and "d"), the case tells them apart. A header cell left
 // empty names no column; its cells must be empty too. A row with fewer
 // cells than the header has empty cells at its end.
 //
@@ -80,7 +81,7 @@ Tabellenquelle QuelleAus(std::istream& ein);
 class Tabellenleser {
 public:
     // `datei` is how messages name the table. The known columns' names must
-    // differ in more than case.
+    // differ.
     Tabellenleser(Tabellenquelle quelle, std::string datei, std::vector<Tabellenspalte> spalten);
 
     // Reads the header line. False when the table is refused or cannot be

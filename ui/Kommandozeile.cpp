@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 
-#include "Rechenaufruf.h"
+#include "Fehler.h"
+#include "QtText.h"
 #include "TarvelVersion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace tarvel {
 
 namespace {
-
-enum Exit { Erfolg = 0, KeineOberflaeche = 1, FalscherAufruf = 2 };
 
 // Options QApplication takes out of argv itself; they are passed on
 // untouched, as they were before the program read its command line.
@@ -31,20 +33,93 @@ constexpr QtOption QtOptionen[] = {
     {"stylesheet", true},      {"reverse", false},           {"widgetcount", false},
 };
 
-const QString Programmname = QStringLiteral("tarvel");
+// The options that compute, and how each value is read.
+enum class Wert {
+    Keiner,
+    Seiten,     // S1xS2
+    Zahl,       // a number with '.'
+    Ganzzahl,
+    Messwert,   // a number with '.', greater than 0
+    Datum,      // JJJJ-MM-TT, a day of the calendar
+    Text,
+    Datei,
+};
 
-Aufruf ende(int exitCode, const QString& standardOutput, const QString& standardError)
+namespace opt {
+enum Option : std::size_t {
+    Rechteck,
+    Rund,
+    Querschnitt,
+    Draht,
+    Abstand,
+    Zuleitung,
+    Windungen,
+    Json,
+    Pdf,
+    Tabelle,
+    // What goes on the sheet only.
+    Einbauort,
+    GemessenL,
+    GemessenR,
+    Isolation,
+    Pruefspannung,
+    Detektor,
+    Kabel,
+    Schlitztiefe,
+    Verleger,
+    Einbaudatum,
+    Anzahl
+};
+} // namespace opt
+using opt::Option;
+
+struct Rechenoption {
+    Option option;
+    const char* name;
+    const char* wertname;  // in the parser; the help has its own words
+    Wert wert;
+};
+constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
+    {opt::Rechteck, "rechteck", "S1xS2", Wert::Seiten},
+    {opt::Rund, "rund", "D", Wert::Zahl},
+    {opt::Querschnitt, "querschnitt", "F", Wert::Zahl},
+    {opt::Draht, "draht", "d", Wert::Zahl},
+    {opt::Abstand, "abstand", "S", Wert::Zahl},
+    {opt::Zuleitung, "zuleitung", "m", Wert::Zahl},
+    {opt::Windungen, "windungen", "n", Wert::Ganzzahl},
+    {opt::Json, "json", nullptr, Wert::Keiner},
+    {opt::Pdf, "pdf", "datei", Wert::Datei},
+    {opt::Tabelle, "tabelle", "datei", Wert::Datei},
+    {opt::Einbauort, "einbauort", "text", Wert::Text},
+    {opt::GemessenL, "gemessen-L", "uH", Wert::Messwert},
+    {opt::GemessenR, "gemessen-R", "ohm", Wert::Messwert},
+    {opt::Isolation, "isolation", "Mohm", Wert::Messwert},
+    {opt::Pruefspannung, "pruefspannung", "V", Wert::Messwert},
+    {opt::Detektor, "detektor", "text", Wert::Text},
+    {opt::Kabel, "kabel", "text", Wert::Text},
+    {opt::Schlitztiefe, "schlitztiefe", "mm", Wert::Messwert},
+    {opt::Verleger, "verleger", "text", Wert::Text},
+    {opt::Einbaudatum, "einbaudatum", "JJJJ-MM-TT", Wert::Datum},
+}};
+
+constexpr bool inTabellenfolge()
 {
-    return {false, exitCode, standardOutput, standardError, std::nullopt};
+    for (std::size_t i = 0; i < Rechenoptionen.size(); ++i)
+        if (Rechenoptionen[i].option != i)
+            return false;
+    return true;
+}
+static_assert(inTabellenfolge(), "one row per option, in the order of opt::Option");
+
+constexpr bool nurAufDemBlatt(Option option)
+{
+    return option >= opt::Einbauort;
 }
 
-Aufruf falscherAufruf(const QString& meldung)
-{
-    return ende(FalscherAufruf, {}, Programmname + QStringLiteral(": ") + meldung + QStringLiteral("\n\n") + hilfeText());
-}
+// The file name of --pdf that stands for standard output.
+const QString Standardausgabe = QStringLiteral("-");
 
-} // namespace
-
+// An option's name as the user typed it ("-abstand", "--abstand"), for a message.
 QString asTyped(const QString& name, const QStringList& arguments)
 {
     for (const QString& argument : arguments.mid(1)) {
@@ -57,9 +132,234 @@ QString asTyped(const QString& name, const QStringList& arguments)
     return name;
 }
 
+// The fault of a number's text, or nothing when it reads.
+std::optional<QString> keineZahl(const QString& text, double* wert = nullptr)
+{
+    try {
+        const double gelesen = LeseZahl(u16(text), PunktUndKomma);
+        if (wert != nullptr)
+            *wert = gelesen;
+        return std::nullopt;
+    } catch (const Fehler& f) {
+        return QString::fromUtf8(f.what());
+    }
+}
+
+std::optional<QString> keineGanzzahl(const QString& text)
+{
+    try {
+        LeseGanzzahl(u16(text));
+        return std::nullopt;
+    } catch (const Fehler& f) {
+        return QString::fromUtf8(f.what());
+    }
+}
+
+QStringList seitenVon(const QString& text)
+{
+    return text.split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
+}
+
+// "2024-05-17": four, two and two digits, and a day of the calendar.
+std::variant<QDate, QString> datumVon(const QString& text)
+{
+    const bool form = text.size() == 10 && text[4] == u'-' && text[7] == u'-' &&
+                      std::ranges::all_of(std::array{0, 1, 2, 3, 5, 6, 8, 9}, [&](int i) {
+                          return text[i] >= u'0' && text[i] <= u'9';
+                      });
+    if (!form)
+        return QStringLiteral("'%1' hat nicht die Form JJJJ-MM-TT").arg(text);
+    const QDate datum(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+    if (!datum.isValid())
+        return QStringLiteral("'%1' ist kein Tag des Kalenders").arg(text);
+    return datum;
+}
+
+class Rechenaufrufleser {
+public:
+    Rechenaufrufleser(QCommandLineParser& parser, const QStringList& arguments)
+        : m_parser(parser), m_arguments(arguments)
+    {
+        m_optionen.reserve(Rechenoptionen.size());
+        for (const Rechenoption& r : Rechenoptionen) {
+            m_optionen.push_back(r.wertname == nullptr
+                                     ? QCommandLineOption(QString::fromLatin1(r.name))
+                                     : QCommandLineOption(QString::fromLatin1(r.name), {}, QString::fromLatin1(r.wertname)));
+            parser.addOption(m_optionen.back());
+        }
+    }
+
+    QStringList ohneWert() const { return m_optionen[opt::Json].names(); }
+
+    bool gesetzt() const
+    {
+        return std::ranges::any_of(m_optionen, [&](const QCommandLineOption& o) { return m_parser.isSet(o); });
+    }
+
+    Aufruf lies() const
+    {
+        for (const Rechenoption& r : Rechenoptionen)
+            if (m_parser.values(m_optionen[r.option]).size() > 1)
+                return Aufruffehler{QStringLiteral("die Option %1 ist mehrfach angegeben").arg(name(r.option))};
+        if (gesetzt(opt::Tabelle)) {
+            for (const Rechenoption& r : Rechenoptionen)
+                if (r.option != opt::Tabelle && gesetzt(r.option))
+                    return Aufruffehler{
+                        QStringLiteral("die Option %1 gilt nicht mit %2").arg(name(r.option), name(opt::Tabelle))};
+            return Tabellenauftrag{wert(opt::Tabelle)};
+        }
+        if (auto fehler = widerspruch())
+            return *std::move(fehler);
+        if (auto fehler = falscherWert())
+            return *std::move(fehler);
+        return auftrag();
+    }
+
+private:
+    bool gesetzt(Option option) const { return m_parser.isSet(m_optionen[option]); }
+    QString wert(Option option) const { return m_parser.value(m_optionen[option]); }
+    QString name(Option option) const { return asTyped(m_optionen[option].names().first(), m_arguments); }
+
+    // Options that do not go together, or go only with another.
+    std::optional<Aufruffehler> widerspruch() const
+    {
+        auto schliessenSichAus = [&](Option a, Option b) {
+            return Aufruffehler{QStringLiteral("die Optionen %1 und %2 schließen sich aus").arg(name(a), name(b))};
+        };
+        if (gesetzt(opt::Rechteck) && gesetzt(opt::Rund))
+            return schliessenSichAus(opt::Rechteck, opt::Rund);
+        if (gesetzt(opt::Querschnitt) && gesetzt(opt::Draht))
+            return schliessenSichAus(opt::Querschnitt, opt::Draht);
+        if (!gesetzt(opt::Rechteck) && !gesetzt(opt::Rund)) {
+            for (const Rechenoption& r : Rechenoptionen)
+                if (gesetzt(r.option))
+                    return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(r.option))};
+        }
+        if (!gesetzt(opt::Pdf)) {
+            for (const Rechenoption& r : Rechenoptionen)
+                if (nurAufDemBlatt(r.option) && gesetzt(r.option))
+                    return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --pdf").arg(name(r.option))};
+        }
+        // The sheet alone goes to standard output, where a pipe takes it.
+        if (gesetzt(opt::Json) && gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardausgabe)
+            return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2 -").arg(name(opt::Json), name(opt::Pdf))};
+        return std::nullopt;
+    }
+
+    // A value that does not read as its option's, named by its option.
+    std::optional<Aufruffehler> falscherWert() const
+    {
+        for (const Rechenoption& r : Rechenoptionen) {
+            if (!gesetzt(r.option))
+                continue;
+            if (const std::optional<QString> grund = fehlerIn(r.wert, wert(r.option)))
+                return Aufruffehler{QStringLiteral("Wert der Option %1: %2").arg(name(r.option), *grund)};
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<QString> fehlerIn(Wert art, const QString& text)
+    {
+        switch (art) {
+        case Wert::Seiten: {
+            const QStringList seiten = seitenVon(text);
+            if (seiten.size() != 2)
+                return QStringLiteral("'%1' hat nicht die Form S1xS2").arg(text);
+            for (const QString& seite : seiten)
+                if (auto fehler = keineZahl(seite))
+                    return fehler;
+            return std::nullopt;
+        }
+        case Wert::Zahl:
+            return keineZahl(text);
+        case Wert::Ganzzahl:
+            return keineGanzzahl(text);
+        case Wert::Messwert: {
+            double gelesen = 0;
+            if (auto fehler = keineZahl(text, &gelesen))
+                return fehler;
+            if (!(gelesen > 0))
+                return QStringLiteral("'%1' ist nicht größer als 0").arg(text);
+            return std::nullopt;
+        }
+        case Wert::Datum: {
+            const auto datum = datumVon(text);
+            if (const auto* grund = std::get_if<QString>(&datum))
+                return *grund;
+            return std::nullopt;
+        }
+        case Wert::Keiner:
+        case Wert::Text:
+        case Wert::Datei:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    Schleifenauftrag auftrag() const
+    {
+        Schleifenauftrag auftrag;
+        Schleifeneingabe& eingabe = auftrag.eingabe;
+        auto text = [&](Option option) { return std::u16string(u16(wert(option))); };
+        eingabe.form = gesetzt(opt::Rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund;
+        if (eingabe.form == Schleifenform::Rechteck) {
+            const QStringList seiten = seitenVon(wert(opt::Rechteck));
+            eingabe.S1 = u16(seiten[0]);
+            eingabe.S2 = u16(seiten[1]);
+        } else {
+            eingabe.D = text(opt::Rund);
+        }
+        const std::pair<Option, std::optional<std::u16string>*> felder[] = {
+            {opt::Querschnitt, &eingabe.F}, {opt::Draht, &eingabe.d},       {opt::Abstand, &eingabe.S},
+            {opt::Zuleitung, &eingabe.zuleitung}, {opt::Windungen, &eingabe.n},
+        };
+        for (const auto& [option, ziel] : felder)
+            if (gesetzt(option))
+                *ziel = text(option);
+        auftrag.json = gesetzt(opt::Json);
+        if (gesetzt(opt::Pdf))
+            auftrag.blatt = blattoptionen();
+        return auftrag;
+    }
+
+    Blattoptionen blattoptionen() const
+    {
+        Blattoptionen blatt;
+        blatt.pfad = wert(opt::Pdf);
+        blatt.einbauort = wert(opt::Einbauort).trimmed();
+        Abnahme& abnahme = blatt.abnahme;
+        auto messwert = [&](Option option, std::optional<double>& ziel) {
+            if (gesetzt(option))
+                ziel = LeseZahl(u16(wert(option)), PunktUndKomma);
+        };
+        messwert(opt::GemessenL, abnahme.gemessenL_uH);
+        messwert(opt::GemessenR, abnahme.gemessenR_ohm);
+        messwert(opt::Isolation, abnahme.isolation_MOhm);
+        messwert(opt::Pruefspannung, abnahme.pruefspannung_V);
+        messwert(opt::Schlitztiefe, abnahme.schlitztiefe_mm);
+        abnahme.detektor = wert(opt::Detektor).trimmed();
+        abnahme.kabel = wert(opt::Kabel).trimmed();
+        abnahme.verleger = wert(opt::Verleger).trimmed();
+        if (gesetzt(opt::Einbaudatum))
+            abnahme.einbaudatum = std::get<QDate>(datumVon(wert(opt::Einbaudatum)));
+        return blatt;
+    }
+
+    QCommandLineParser& m_parser;
+    const QStringList& m_arguments;
+    std::vector<QCommandLineOption> m_optionen;  // by opt::Option
+};
+
+} // namespace
+
 QString versionText()
 {
     return QStringLiteral("Tarvel %1\n").arg(QLatin1String(Programmversion));
+}
+
+QString ohneOberflaecheText()
+{
+    return QStringLiteral("Tarvel braucht eine grafische Oberfläche (X11 oder Wayland), es ist keine erreichbar.\n");
 }
 
 QString hilfeText()
@@ -75,7 +375,7 @@ QString hilfeText()
         "  -h, --help         diese Hilfe zeigen\n"
         "  -v, --version      die Versionsnummer zeigen\n"
         "\n"
-        "Rechnen ohne Fenster (Zahlen mit Dezimalpunkt):\n"
+        "Rechnen ohne Fenster (Zahlen mit Dezimalpunkt, etwa 0.5):\n"
         "  --rechteck S1xS2   rechteckige Schleife, Seiten in mm (etwa 1000x2000)\n"
         "  --rund D           runde Schleife, Durchmesser in mm\n"
         "  --querschnitt F    Querschnitt des Kupfers in mm² (Vorgabe 0.50)\n"
@@ -83,15 +383,40 @@ QString hilfeText()
         "  --abstand S        Drahtabstand in mm, Mitte zu Mitte (Vorgabe 2)\n"
         "  --zuleitung m      Länge der Zuleitung in m (Vorgabe 0)\n"
         "  --windungen n      Anzahl Windungen; ohne sie die kleinste über 120 µH\n"
-        "  --json             die Ergebnisse als JSON-Objekt\n"
-        "  --pdf DATEI        dazu das Schleifenblatt als PDF schreiben; mit -\n"
+        "  --json             die Ergebnisse als JSON-Objekt, mit den Eingaben\n"
+        "  --pdf DATEI        dazu das Schleifenblatt als PDF schreiben, mit dem\n"
+        "                     Dezimaltrennzeichen der Regionaleinstellungen; mit -\n"
         "                     nur das Blatt auf die Standardausgabe\n"
         "  --einbauort TEXT   der Einbauort auf dem Schleifenblatt\n"
-        "  --tabelle DATEI    eine Schleife je Zeile einer CSV-Datei mit der\n"
-        "                     Kopfzeile form,S1,S2,D,F,S,n,zuleitung; die\n"
-        "                     Ergebnisse als CSV auf der Standardausgabe\n"
-        "Rückgabewert: 0 alles gerechnet, 1 mit Meldung oder Schreibfehler,\n"
-        "2 falscher Aufruf.\n"
+        "\n"
+        "Die Abnahme auf dem Schleifenblatt (nur mit --pdf):\n"
+        "  --gemessen-L µH    gemessene Induktivität von Schleife und Zuleitung\n"
+        "  --gemessen-R Ω     gemessener Widerstand von Schleife und Zuleitung\n"
+        "  --isolation MΩ     Isolationswiderstand gegen Erde\n"
+        "  --pruefspannung V  Prüfspannung der Isolationsmessung\n"
+        "  --detektor TEXT    Detektor und Kanal\n"
+        "  --kabel TEXT       Kabeltyp der Zuleitung\n"
+        "  --schlitztiefe mm  Tiefe des Schlitzes\n"
+        "  --verleger TEXT    wer die Schleife verlegt hat\n"
+        "  --einbaudatum JJJJ-MM-TT  Tag des Einbaus\n"
+        "\n"
+        "Tabellen:\n"
+        "  --tabelle DATEI    eine Schleife je Zeile einer CSV-Datei (- für die\n"
+        "                     Standardeingabe), die Ergebnisse je Zeile als CSV\n"
+        "                     auf der Standardausgabe. Die Kopfzeile nennt die\n"
+        "                     Spalten in beliebiger Folge: form (rechteck oder\n"
+        "                     rund) und nach Bedarf S1, S2, D, d, F, S, n,\n"
+        "                     zuleitung, etwa form,S1,S2,D,F,S,n,zuleitung.\n"
+        "                     Getrennt mit , (Dezimalpunkt) oder ; (Dezimalkomma);\n"
+        "                     die Ausgabe ebenso.\n"
+        "\n"
+        "Rückgabewert:\n"
+        "  0  jede Schleife gerechnet\n"
+        "  1  eine Schleife ergab eine Meldung oder erreicht exakt keine 120 µH,\n"
+        "     oder eine Datei oder die Standardausgabe ließ sich nicht lesen oder\n"
+        "     schreiben\n"
+        "  2  falscher Aufruf\n"
+        "  3  keine grafische Oberfläche für das Fenster\n"
         "\n"
         "Dazu gelten die allgemeinen Qt-Optionen, etwa -platform oder -style.\n");
 }
@@ -135,7 +460,7 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, {});
     parser.addOption(hilfe);
     parser.addOption(version);
-    const Rechenoptionen rechnen(parser);
+    const Rechenaufrufleser rechnen(parser, arguments);
     QStringList ohneWert = hilfe.names() + version.names() + rechnen.ohneWert();
     for (const auto& [name, hatWert] : QtOptionen) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, hatWert ? QStringLiteral("wert") : QString()));
@@ -146,37 +471,31 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
     if (!parser.parse(arguments)) {
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty())
-            return falscherAufruf(QStringLiteral("unbekannte Option %1").arg(asTyped(unbekannt.first(), arguments)));
+            return Aufruffehler{QStringLiteral("unbekannte Option %1").arg(asTyped(unbekannt.first(), arguments))};
         // The other failures: a value given to an option that takes none,
         // or a value option at the end, without its value.
         for (const QString& argument : arguments.mid(1)) {
             const QString typed = argument.section(QLatin1Char('='), 0, 0);
             if (argument.contains(QLatin1Char('=')) && ohneWert.contains(QString(typed).remove(QLatin1Char('-'))))
-                return falscherAufruf(QStringLiteral("die Option %1 nimmt keinen Wert").arg(typed));
+                return Aufruffehler{QStringLiteral("die Option %1 nimmt keinen Wert").arg(typed)};
         }
-        return falscherAufruf(QStringLiteral("der Option %1 fehlt ihr Wert").arg(arguments.last()));
+        return Aufruffehler{QStringLiteral("der Option %1 fehlt ihr Wert").arg(arguments.value(arguments.size() - 1))};
     }
     if (!parser.positionalArguments().isEmpty())
-        return falscherAufruf(QStringLiteral("unerwartetes Argument %1").arg(parser.positionalArguments().first()));
+        return Aufruffehler{QStringLiteral("unerwartetes Argument %1").arg(parser.positionalArguments().first())};
     if (parser.isSet(hilfe))
-        return ende(Erfolg, hilfeText(), {});
+        return Auskunft::Hilfe;
     if (parser.isSet(version))
-        return ende(Erfolg, versionText(), {});
-    if (rechnen.gesetzt(parser)) {
-        auto antwort = rechnen.rechne(parser, arguments);
-        if (const auto* falsch = std::get_if<Aufruffehler>(&antwort))
-            return falscherAufruf(falsch->meldung);
-        return std::get<Aufruf>(std::move(antwort));
-    }
+        return Auskunft::Version;
+    if (rechnen.gesetzt())
+        return rechnen.lies();
 
     const QString platform = parser.isSet(QStringLiteral("platform"))
                                  ? parser.value(QStringLiteral("platform"))
                                  : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!hatGrafischeOberflaeche(platform, parser.value(QStringLiteral("display")), environment))
-        return ende(KeineOberflaeche, {},
-                    QStringLiteral("Tarvel braucht eine grafische Oberfläche (X11 oder Wayland), "
-                                   "es ist keine erreichbar.\n"));
-    return {true, Erfolg, {}, {}, std::nullopt};
+        return OhneOberflaeche{};
+    return FensterStarten{};
 }
 
 } // namespace tarvel

@@ -1,35 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's command line, read before any application object exists:
-// --help and --version answer without a display, and so do the options that
-// compute loops; a wrong call ends with the help on standard error, and
-// without a graphical desktop the program says so instead of aborting
-// inside Qt.
+// The program's command line read into a plain description of what to do,
+// before any application object exists: answer --help or --version, start
+// the window, or compute (one loop, or a table of loops). Reading carries
+// nothing out; ui/Rechenaufruf does, and main starts the window. Qt Core
+// alone, so that the fuzz build without the windows reads it as the program
+// does.
 
 #include "Schleifenblatt.h"
+#include "Schleifenrechnung.h"
 
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 namespace tarvel {
 
-// A loop sheet the command line asks for.
-struct Blattauftrag {
-    Schleifenblatt blatt;
-    QString pfad;
+// The program's exit codes, the one list; --help, the manual page and the
+// README tell them.
+enum Exitcode : int {
+    Gerechnet = 0,         // every loop computed; help or version given; the window closed
+    MitMeldung = 1,        // a loop gave a message, or a file or standard output failed
+    FalscherAufruf = 2,    // a call that cannot be carried out
+    KeineOberflaeche = 3,  // a window was wanted, and no graphical desktop can be reached
 };
 
-struct Aufruf {
-    bool fensterStarten = false;  // otherwise end at once with exitCode
-    int exitCode = 0;
-    QString standardOutput;
-    QString standardError;
-    std::optional<Blattauftrag> schleifenblatt;  // to write before ending
+enum class Auskunft {
+    Hilfe,
+    Version
 };
+
+// A call that cannot be carried out: why, for the heading of the help.
+struct Aufruffehler {
+    QString meldung;
+};
+
+// A window was wanted, and no graphical desktop can be reached.
+struct OhneOberflaeche {};
+
+struct FensterStarten {};
+
+// The loop sheet asked for with --pdf, and what goes on it beside the loop.
+struct Blattoptionen {
+    QString pfad;  // "-": standard output
+    QString einbauort;
+    Abnahme abnahme;
+};
+
+// One loop. Its number texts are options as typed, each one read as a
+// number with '.' as the decimal separator.
+struct Schleifenauftrag {
+    Schleifeneingabe eingabe;
+    bool json = false;
+    std::optional<Blattoptionen> blatt;
+};
+
+// A table of loops, read from this file; "-": standard input.
+struct Tabellenauftrag {
+    QString datei;
+};
+
+using Aufruf = std::variant<Auskunft, Aufruffehler, OhneOberflaeche, FensterStarten, Schleifenauftrag, Tabellenauftrag>;
 
 // arguments as in main's argv, the program name first.
 Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment& environment);
@@ -37,6 +72,8 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
 // The command line's texts.
 QString hilfeText();
 QString versionText();
+// The line of a window wanted without a desktop.
+QString ohneOberflaecheText();
 
 // Whether Qt can reach a graphical desktop: the platform chosen by
 // -platform or QT_QPA_PLATFORM (a list tried in order), or Qt's default,
@@ -46,7 +83,7 @@ bool hatGrafischeOberflaeche(const QString& platform, const QString& x11Display,
 
 QStringList argumentList(int argc, const char* const* argv);
 
-// An option's name as the user typed it ("-abstand", "--abstand"), for a message.
-QString asTyped(const QString& name, const QStringList& arguments);
+// The separators of numbers on the command line and in its text and JSON.
+inline constexpr Separatoren PunktUndKomma{u'.', u','};
 
 } // namespace tarvel

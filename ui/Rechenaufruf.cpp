@@ -2,119 +2,84 @@
 #include "Rechenaufruf.h"
 
 #include "Fehler.h"
-#include "Fehlerbericht.h"
-#include "Felder.h"
+#include "Meldungen.h"
+#include "QtText.h"
 #include "Systemfehler.h"
+#include "Utf.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <algorithm>
-#include <array>
-#include <charconv>
+#include <cerrno>
+#include <exception>
+#include <optional>
 #include <utility>
+#include <variant>
+#include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvel {
 
-const QStringList Ergebnisschluessel = {
-    QStringLiteral("form"),
-    QStringLiteral("windungen"),
-    QStringLiteral("formel_uH"),
-    QStringLiteral("exakt_uH"),
-    QStringLiteral("abweichung_prozent"),
-    QStringLiteral("windungen_formel"),
-    QStringLiteral("windungen_exakt"),
-    QStringLiteral("widerstand_spule_ohm"),
-    QStringLiteral("widerstand_gesamt_ohm"),
-    QStringLiteral("zuleitung_uH"),
-    QStringLiteral("detektor_uH"),
-    QStringLiteral("schleifenanteil_prozent"),
-    QStringLiteral("warnungen"),
-    QStringLiteral("meldung"),
-    QStringLiteral("meldung_feldrechnung"),
-};
-
 namespace {
 
-enum Exit {
-    Gerechnet = 0,
-    MitMeldung = 1
-};
+const QString Standardkanal = QStringLiteral("-");  // the file name that stands for standard input or output
+const QString Programmname = QStringLiteral("tarvel");
 
-// The file name of --pdf that stands for standard output.
-const QString Standardausgabe = QStringLiteral("-");
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
-// Keeps Qt's own messages off the command line's output while it makes a
-// sheet. Qt's platform set-up looks for a sandbox in the runtime folder and
-// warns when XDG_RUNTIME_DIR is not set, which is no fault of a command
-// line; the sheet's own failures are found by the writer. A fatal message
-// still goes out, as Qt aborts after it.
-class QtMessagesOff {
-public:
-    QtMessagesOff() : m_previous(qInstallMessageHandler(&drop)) {}
-    ~QtMessagesOff() { qInstallMessageHandler(m_previous); }
-    QtMessagesOff(const QtMessagesOff&) = delete;
-    QtMessagesOff& operator=(const QtMessagesOff&) = delete;
+std::string utf8(std::u16string_view text)
+{
+    return NachUtf8(text);
+}
 
-private:
-    static void drop(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtFatalMsg) {
-            const QByteArray zeile = text.toLocal8Bit() + '\n';
-            schreibeStandardkanal(STDERR_FILENO, {zeile.constData(), static_cast<std::size_t>(zeile.size())});
+// A text from the user's file or command line as it may stand on a
+// terminal: control and bidirectional formatting characters as U+FFFD, and
+// a long text cut.
+QString anzeigbar(const QString& text, qsizetype hoechstens = 200)
+{
+    QString ergebnis;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == hoechstens) {
+            ergebnis += QStringLiteral("…");
+            break;
+        }
+        const QChar c = text[i];
+        const bool verboten = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                              c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+                              (c.isSurrogate() && !(c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()));
+        if (c.isHighSurrogate() && !verboten) {
+            ergebnis += c;
+            ergebnis += text[++i];
+        } else {
+            ergebnis += verboten ? QChar(QChar::ReplacementCharacter) : c;
         }
     }
-
-    QtMessageHandler m_previous;
-};
-
-QString meldungVon(const Fehler& fehler)
-{
-    return QString::fromUtf8(fehler.what());
+    return ergebnis;
 }
 
-// The fault of an option's value, or nothing when the text reads as a number.
-std::optional<QString> keineZahl(const QString& text)
+QString anzeigbar(std::u16string_view text)
 {
-    try {
-        LeseZahl(u16(text), PunktUndKomma);
-        return std::nullopt;
-    } catch (const Fehler& f) {
-        return meldungVon(f);
-    }
+    return anzeigbar(qt(text), 2000);
 }
 
-std::optional<QString> keineGanzzahl(const QString& text)
-{
-    try {
-        LeseGanzzahl(u16(text));
-        return std::nullopt;
-    } catch (const Fehler& f) {
-        return meldungVon(f);
-    }
-}
+// ---- One loop ------------------------------------------------------------------
 
-std::u16string text16(const QString& text)
+GerechneteSchleife tippeUndRechne(const Schleifeneingabe& eingabe, Separatoren separatoren)
 {
-    return std::u16string(u16(text));
-}
-
-// The loop typed into a coil window and computed by its button: "L = ?"
-// with n given, the turns search without. What typing the wire showed
-// comes first among the window's messages.
-Schleifenergebnis rechneEingabe(const Schleifeneingabe& eingabe)
-{
-    Eingetippt eingetippt = tippeEin(eingabe, PunktUndKomma);
+    Eingetippt eingetippt = tippeEin(eingabe, separatoren);
     Schleifenergebnis e =
         rechneSchleife(eingetippt.fenster, eingabe.n ? Rechenart::Induktivitaet : Rechenart::Windungssuche);
+    // What typing the wire showed comes first among the window's messages.
     e.meldungen.insert(e.meldungen.begin(), eingetippt.meldungen.begin(), eingetippt.meldungen.end());
-    return e;
+    return {std::move(eingetippt.fenster), std::move(e)};
 }
 
 QJsonValue zahl(const std::optional<double>& wert)
@@ -127,9 +92,9 @@ QJsonValue anzahl(const std::optional<std::int32_t>& wert)
     return wert ? QJsonValue(*wert) : QJsonValue();
 }
 
-QJsonValue text(const QString& wert)
+QJsonValue text(const std::u16string& wert)
 {
-    return wert.isEmpty() ? QJsonValue() : QJsonValue(wert);
+    return wert.empty() ? QJsonValue() : QJsonValue(qt(wert));
 }
 
 QString formName(Schleifenform form)
@@ -137,378 +102,458 @@ QString formName(Schleifenform form)
     return form == Schleifenform::Rechteck ? QStringLiteral("rechteck") : QStringLiteral("rund");
 }
 
-// The shortest text that reads back as the same double, with '.'.
-QString zahlText(double wert)
+// n as typed, or as the turns search found it; none where it found none.
+std::optional<std::u16string> windungenText(const Schleifenergebnis& e)
 {
-    std::array<char, 32> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
-    if (fehler != std::errc())
-        return {};
-    return QString::fromLatin1(puffer.data(), ende - puffer.data());
+    if (e.windungenText.empty() || e.windungenText == u"–")
+        return std::nullopt;
+    return e.windungenText;
 }
 
-QString csvFeld(const QString& wert)
+QJsonObject eingabenJson(const GerechneteSchleife& s)
 {
-    if (!wert.contains(u',') && !wert.contains(u'"') && !wert.contains(u'\n') && !wert.contains(u'\r'))
-        return wert;
-    return u'"' + QString(wert).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-QString csvZeile(const QStringList& felder)
-{
-    QStringList zeile;
-    for (const QString& feld : felder)
-        zeile << csvFeld(feld);
-    return zeile.join(u',') + u'\n';
-}
-
-QString csvWert(const QJsonValue& wert)
-{
-    switch (wert.type()) {
-    case QJsonValue::Double:
-        return zahlText(wert.toDouble());
-    case QJsonValue::String:
-        return wert.toString();
-    case QJsonValue::Array: {
-        QStringList teile;
-        for (const auto& teil : wert.toArray())
-            teile << teil.toString();
-        return teile.join(QStringLiteral("; "));
+    QJsonObject eingaben;
+    const Spulenmodell& f = s.fenster;
+    auto feld = [&](const char* name, Feld welches) { eingaben.insert(QLatin1String(name), qt(f.text(welches))); };
+    if (f.form() == Schleifenform::Rechteck) {
+        feld("S1", Feld::Edit_S1);
+        feld("S2", Feld::Edit_S2);
+    } else {
+        feld("D", Feld::SP_D);
     }
-    default:
-        return {};
-    }
+    feld("d", Feld::Edit_d);
+    feld("F", Feld::Quer);
+    feld("S", Feld::Edit_DD);
+    const auto n = windungenText(s.ergebnis);
+    eingaben.insert(QStringLiteral("n"), n ? QJsonValue(qt(*n)) : QJsonValue());
+    feld("zuleitung", Feld::Zuleitung);
+    return eingaben;
 }
 
-struct CsvDatensatz {
-    int zeile;  // where it starts in the file, from 1
-    QStringList felder;
+std::string jsonText(const GerechneteSchleife& s)
+{
+    return QJsonDocument(alsJson(s)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// ---- Tables ------------------------------------------------------------------------
+
+// The columns a table may have, in the order the output repeats them.
+namespace spalte {
+enum Eingabe : std::size_t {
+    Form,
+    S1,
+    S2,
+    D,
+    d,
+    F,
+    S,
+    n,
+    Zuleitung
+};
+}
+const std::vector<Tabellenspalte> Eingabespalten = {
+    {"form", true}, {"S1"}, {"S2"}, {"D"}, {"d"}, {"F"}, {"S"}, {"n"}, {"zuleitung"},
 };
 
-// RFC 4180: fields split at commas; a field in double quotes may hold
-// commas, line breaks and doubled quotes. Blank lines are no records.
-class CsvLeser {
-public:
-    QList<CsvDatensatz> lies(const QString& text)
-    {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar naechstes = i + 1 < text.size() ? text[i + 1] : QChar();
-            if (nimm(text[i], naechstes))
-                ++i;
+using Spaltenschreiber = void (*)(Tabellenschreiber&, const Schleifenergebnis&);
+struct Ergebnisspalte {
+    const char* name;
+    Spaltenschreiber schreibe;
+};
+
+void ganz(Tabellenschreiber& w, const std::optional<std::int32_t>& wert)
+{
+    if (wert)
+        w.zahl(static_cast<double>(*wert));
+    else
+        w.text(std::string_view());
+}
+
+void genau(Tabellenschreiber& w, const std::optional<double>& wert)
+{
+    if (wert)
+        w.zahl(*wert);
+    else
+        w.text(std::string_view());
+}
+
+// A value as the window shows it, without its unit; an empty cell for none.
+void gezeigt(Tabellenschreiber& w, std::u16string_view text)
+{
+    if (text.size() >= 2 && text.substr(text.size() - 2) == u"uH")
+        text.remove_suffix(2);
+    w.zahl(utf8(text));
+}
+
+// A value as the details window shows it in the row of this label (or
+// whose label starts so): "169.78 µH", "+0.31 %", "–" for none.
+void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_view bezeichnung)
+{
+    for (const Zeile& zeile : e.zeilen) {
+        if (zeile.bezeichnung.compare(0, bezeichnung.size(), bezeichnung) != 0)
+            continue;
+        std::u16string_view wert = zeile.wert;
+        wert = wert.substr(0, wert.find(u' '));
+        if (!wert.empty() && wert.front() == u'+')
+            wert.remove_prefix(1);
+        if (wert != u"–") {
+            gezeigt(w, wert);
+            return;
         }
-        if (!m_feld.isEmpty() || !m_datensatz.felder.isEmpty())
-            zeileEnde();
-        return m_datensaetze;
+        break;
+    }
+    w.text(std::string_view());
+}
+
+using E = Schleifenergebnis;
+using W = Tabellenschreiber;
+
+// Each number as shown, then exactly ("_genau"); counts, warnings.
+const Ergebnisspalte Ergebnisspalten[] = {
+    {"windungen", [](W& w, const E& e) { ganz(w, e.windungen); }},
+    {"formel_uH", [](W& w, const E& e) { gezeigt(w, e.induktivitaetText); }},
+    {"formel_uH_genau", [](W& w, const E& e) { genau(w, e.formel_uH); }},
+    {"exakt_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Exakte Induktivität"); }},
+    {"exakt_uH_genau", [](W& w, const E& e) { genau(w, e.exakt_uH); }},
+    {"abweichung_prozent", [](W& w, const E& e) { gezeigtIn(w, e, u"Abweichung der Formel"); }},
+    {"abweichung_prozent_genau", [](W& w, const E& e) { genau(w, e.abweichung_prozent); }},
+    {"windungen_formel", [](W& w, const E& e) { ganz(w, e.windungenFormel); }},
+    {"windungen_exakt", [](W& w, const E& e) { ganz(w, e.windungenExakt); }},
+    {"widerstand_spule_ohm", [](W& w, const E& e) { gezeigt(w, e.widerstandSpuleText); }},
+    {"widerstand_spule_ohm_genau", [](W& w, const E& e) { genau(w, e.widerstandSpule); }},
+    {"widerstand_gesamt_ohm", [](W& w, const E& e) { gezeigt(w, e.widerstandGesamtText); }},
+    {"widerstand_gesamt_ohm_genau", [](W& w, const E& e) { genau(w, e.widerstandGesamt); }},
+    {"zuleitung_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Zuleitung, geschätzt"); }},
+    {"zuleitung_uH_genau", [](W& w, const E& e) { genau(w, e.zuleitung_uH); }},
+    {"detektor_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Induktivität am Detektor"); }},
+    {"detektor_uH_genau", [](W& w, const E& e) { genau(w, e.detektor_uH); }},
+    {"schleifenanteil_prozent", [](W& w, const E& e) { gezeigtIn(w, e, u"Anteil der Schleife"); }},
+    {"schleifenanteil_prozent_genau", [](W& w, const E& e) { genau(w, e.schleifenanteil_prozent); }},
+    {"warnungen",
+     [](W& w, const E& e) {
+         std::u16string alle;
+         for (const auto& warnung : e.warnungen)
+             alle += (alle.empty() ? u"" : u"; ") + warnung;
+         w.text(alle);
+     }},
+};
+
+std::string_view getrimmt(std::string_view text)
+{
+    const auto leer = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && leer(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && leer(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string kleinbuchstaben(std::string_view text)
+{
+    std::string klein(text);
+    for (char& c : klein)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return klein;
+}
+
+class Tabellenrechner {
+public:
+    Tabellenrechner(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe)
+        : m_leser(std::move(quelle), datei, Eingabespalten), m_ausgabe(ausgabe)
+    {
+    }
+
+    int rechne()
+    {
+        if (!m_leser.leseKopf()) {
+            m_ausgabe.fehler(m_leser.abbruch() + '\n');
+            return MitMeldung;
+        }
+        m_schreiber.emplace(m_leser.format());
+        m_zahlen = m_leser.format().zahlen();
+        schreibeKopf();
+        if (!gibAus())
+            return MitMeldung;
+        int exitCode = Gerechnet;
+        Tabellenzeile zeile;
+        while (m_leser.naechste(zeile)) {
+            const std::u16string grund = rechneZeile(zeile);
+            if (!gibAus())
+                return MitMeldung;
+            if (!grund.empty()) {
+                m_ausgabe.fehler(utf8(anzeigbar(grund)) + '\n');
+                exitCode = MitMeldung;
+            }
+        }
+        if (!m_leser.abbruch().empty()) {
+            m_ausgabe.fehler(m_leser.abbruch() + '\n');
+            return MitMeldung;
+        }
+        return exitCode;
     }
 
 private:
-    // Takes one character; true when it took the next one with it.
-    bool nimm(QChar c, QChar naechstes)
+    void schreibeKopf()
     {
-        if (m_inAnfuehrung)
-            return nimmAngefuehrt(c, naechstes);
-        switch (c.unicode()) {
-        case u'"':
-            m_inAnfuehrung = true;
-            return false;
-        case u',':
-            m_datensatz.felder << std::exchange(m_feld, {});
-            return false;
-        case u'\r':
-            zeileEnde();
-            return naechstes == u'\n';
-        case u'\n':
-            zeileEnde();
-            return false;
-        default:
-            m_feld += c;
-            return false;
+        Tabellenschreiber& w = *m_schreiber;
+        for (std::size_t k = 0; k < Eingabespalten.size(); ++k)
+            if (m_leser.hat(k))
+                w.text(Eingabespalten[k].name);
+        for (const Ergebnisspalte& s : Ergebnisspalten)
+            w.text(std::string_view(s.name));
+        w.text(std::string_view("meldung"));
+        w.text(std::string_view("meldung_feldrechnung"));
+        w.zeilenende();
+    }
+
+    bool gibAus()
+    {
+        const bool geschrieben = m_ausgabe.aus(m_schreiber->ausgabe());
+        m_schreiber->leere();
+        return geschrieben;
+    }
+
+    // The row's cells repeated: a number in the table's dialect as a number,
+    // anything else as text.
+    void wiederhole(const Tabellenzeile& zeile)
+    {
+        Tabellenschreiber& w = *m_schreiber;
+        for (std::size_t k = 0; k < Eingabespalten.size(); ++k) {
+            if (!m_leser.hat(k))
+                continue;
+            const std::string& zelle = *zeile.zellen[k];
+            if (k != spalte::Form && !getrimmt(zelle).empty() && liestSichAlsZahl(getrimmt(zelle)))
+                w.zahl(getrimmt(zelle));
+            else
+                w.text(zelle);
         }
     }
 
-    bool nimmAngefuehrt(QChar c, QChar naechstes)
+    bool liestSichAlsZahl(std::string_view text) const
     {
-        if (c == u'"' && naechstes == u'"') {
-            m_feld += c;
+        try {
+            LeseZahl(NachUtf16(text), m_zahlen);
             return true;
-        }
-        if (c == u'"') {
-            m_inAnfuehrung = false;
+        } catch (const Fehler&) {
             return false;
         }
-        if (c == u'\n')
-            ++m_zeile;
-        m_feld += c;
-        return false;
     }
 
-    void zeileEnde()
+    // The row's loop, or why it is none.
+    std::variant<Schleifeneingabe, std::u16string> eingabeVon(const Tabellenzeile& zeile) const
     {
-        m_datensatz.felder << std::exchange(m_feld, {});
-        if (m_datensatz.felder.size() > 1 || !m_datensatz.felder.first().isEmpty())
-            m_datensaetze << m_datensatz;
-        m_datensatz = {++m_zeile, {}};
+        auto zelle = [&](spalte::Eingabe k) {
+            return zeile.zellen[k] ? getrimmt(*zeile.zellen[k]) : std::string_view();
+        };
+        Schleifeneingabe eingabe;
+        const std::string form = kleinbuchstaben(zelle(spalte::Form));
+        if (form == "rechteck")
+            eingabe.form = Schleifenform::Rechteck;
+        else if (form == "rund")
+            eingabe.form = Schleifenform::Rund;
+        else
+            return u"form '" + NachUtf16(zelle(spalte::Form)) + u"' ist weder rechteck noch rund";
+        if (!zelle(spalte::d).empty() && !zelle(spalte::F).empty())
+            return std::u16string(u"die Spalten d und F schließen sich aus");
+        eingabe.S1 = NachUtf16(zelle(spalte::S1));
+        eingabe.S2 = NachUtf16(zelle(spalte::S2));
+        eingabe.D = NachUtf16(zelle(spalte::D));
+        const std::pair<spalte::Eingabe, std::optional<std::u16string>*> wahlweise[] = {
+            {spalte::d, &eingabe.d}, {spalte::F, &eingabe.F},       {spalte::S, &eingabe.S},
+            {spalte::n, &eingabe.n}, {spalte::Zuleitung, &eingabe.zuleitung},
+        };
+        for (const auto& [k, ziel] : wahlweise)
+            if (!zelle(k).empty())
+                *ziel = NachUtf16(zelle(k));
+        return eingabe;
     }
 
-    QList<CsvDatensatz> m_datensaetze;
-    int m_zeile = 1;
-    CsvDatensatz m_datensatz{1, {}};
-    QString m_feld;
-    bool m_inAnfuehrung = false;
+    // Writes the row; returns why the loop does not count as computed, with
+    // its line, or nothing.
+    std::u16string rechneZeile(const Tabellenzeile& zeile)
+    {
+        Tabellenschreiber& w = *m_schreiber;
+        wiederhole(zeile);
+        const std::u16string ort = u"Zeile " + NachUtf16(std::to_string(zeile.zeile)) + u": ";
+        std::u16string hinweis = NachUtf16(zeile.meldung);
+        std::optional<Schleifenergebnis> e;
+        if (hinweis.empty()) {
+            auto eingabe = eingabeVon(zeile);
+            if (const auto* warum = std::get_if<std::u16string>(&eingabe))
+                hinweis = ort + *warum;
+            else
+                e = tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen).ergebnis;
+        }
+        for (const Ergebnisspalte& s : Ergebnisspalten) {
+            if (e)
+                s.schreibe(w, *e);
+            else
+                w.text(std::string_view());
+        }
+        std::u16string grund = hinweis;
+        if (e) {
+            const std::u16string haupt = e->hauptmeldung();
+            if (!haupt.empty())
+                hinweis = ort + haupt;
+            if (!gerechnet(*e))
+                grund = ort + (!haupt.empty()              ? haupt
+                               : !e->feldMeldung.empty() ? e->feldMeldung
+                                                         : std::u16string(meldung::WarnungExaktKeine));
+        }
+        w.text(hinweis);
+        w.text(e ? e->feldMeldung : std::u16string());
+        w.zeilenende();
+        return grund;
+    }
+
+    Tabellenleser m_leser;
+    Ausgabe& m_ausgabe;
+    std::optional<Tabellenschreiber> m_schreiber;
+    Separatoren m_zahlen;
 };
 
-// One loop of a table: its fields, or why the row is no loop.
-std::variant<Schleifeneingabe, QString> tabellenSchleife(const CsvDatensatz& datensatz)
+// Reads a descriptor as the table's source; a read error ends it.
+Tabellenquelle ausDeskriptor(int descriptor)
 {
-    const QString zeile = QStringLiteral("Zeile %1").arg(datensatz.zeile);
-    if (datensatz.felder.size() != Tabellenkopf.size())
-        return QStringLiteral("%1: %2 Werte statt %3").arg(zeile).arg(datensatz.felder.size()).arg(Tabellenkopf.size());
-    auto wert = [&](const char* spalte) { return datensatz.felder[Tabellenkopf.indexOf(QLatin1String(spalte))].trimmed(); };
-
-    const QString form = wert("form").toLower();
-    if (form != formName(Schleifenform::Rechteck) && form != formName(Schleifenform::Rund))
-        return QStringLiteral("%1: form '%2' ist weder rechteck noch rund").arg(zeile, wert("form"));
-    Schleifeneingabe eingabe;
-    eingabe.form = form == formName(Schleifenform::Rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund;
-    eingabe.S1 = text16(wert("S1"));
-    eingabe.S2 = text16(wert("S2"));
-    eingabe.D = text16(wert("D"));
-    if (!wert("F").isEmpty())
-        eingabe.F = text16(wert("F"));
-    if (!wert("S").isEmpty())
-        eingabe.S = text16(wert("S"));
-    if (!wert("n").isEmpty())
-        eingabe.n = text16(wert("n"));
-    if (!wert("zuleitung").isEmpty())
-        eingabe.zuleitung = text16(wert("zuleitung"));
-    return eingabe;
-}
-
-}  // namespace
-
-Rechenoptionen::Rechenoptionen(QCommandLineParser& parser)
-    : m_rechteck(QStringLiteral("rechteck"), {}, QStringLiteral("S1xS2")),
-      m_rund(QStringLiteral("rund"), {}, QStringLiteral("D")),
-      m_querschnitt(QStringLiteral("querschnitt"), {}, QStringLiteral("F")),
-      m_draht(QStringLiteral("draht"), {}, QStringLiteral("d")),
-      m_abstand(QStringLiteral("abstand"), {}, QStringLiteral("S")),
-      m_zuleitung(QStringLiteral("zuleitung"), {}, QStringLiteral("m")),
-      m_windungen(QStringLiteral("windungen"), {}, QStringLiteral("n")),
-      m_json(QStringLiteral("json")),
-      m_pdf(QStringLiteral("pdf"), {}, QStringLiteral("datei")),
-      m_einbauort(QStringLiteral("einbauort"), {}, QStringLiteral("text")),
-      m_tabelle(QStringLiteral("tabelle"), {}, QStringLiteral("datei"))
-{
-    for (const QCommandLineOption* option : alle())
-        parser.addOption(*option);
-}
-
-std::array<const QCommandLineOption*, 11> Rechenoptionen::alle() const
-{
-    return {&m_rechteck, &m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung,
-            &m_windungen, &m_json, &m_pdf, &m_einbauort, &m_tabelle};
-}
-
-QStringList Rechenoptionen::ohneWert() const
-{
-    return m_json.names();
-}
-
-bool Rechenoptionen::gesetzt(const QCommandLineParser& parser) const
-{
-    return std::ranges::any_of(alle(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
-}
-
-std::optional<Aufruffehler> Rechenoptionen::widerspruch(const QCommandLineParser& parser,
-                                                        const QStringList& arguments) const
-{
-    auto name = [&](const QCommandLineOption& option) { return asTyped(option.names().first(), arguments); };
-    auto schliessenSichAus = [&](const QCommandLineOption& a, const QCommandLineOption& b) {
-        return Aufruffehler{QStringLiteral("die Optionen %1 und %2 schließen sich aus").arg(name(a), name(b))};
-    };
-    if (parser.isSet(m_rechteck) && parser.isSet(m_rund))
-        return schliessenSichAus(m_rechteck, m_rund);
-    if (parser.isSet(m_querschnitt) && parser.isSet(m_draht))
-        return schliessenSichAus(m_querschnitt, m_draht);
-    if (!parser.isSet(m_rechteck) && !parser.isSet(m_rund)) {
-        for (const QCommandLineOption* option : alle())
-            if (parser.isSet(*option))
-                return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(*option))};
-    }
-    if (parser.isSet(m_einbauort) && !parser.isSet(m_pdf))
-        return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --pdf").arg(name(m_einbauort))};
-    return std::nullopt;
-}
-
-std::optional<Aufruffehler> Rechenoptionen::keineZahlen(const QCommandLineParser& parser,
-                                                        const QStringList& arguments) const
-{
-    auto falsch = [&](const QCommandLineOption& option, const QString& grund) {
-        return Aufruffehler{
-            QStringLiteral("Wert der Option %1: %2").arg(asTyped(option.names().first(), arguments), grund)};
-    };
-    if (parser.isSet(m_rechteck)) {
-        const QStringList seiten = parser.value(m_rechteck).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
-        if (seiten.size() != 2)
-            return falsch(m_rechteck, QStringLiteral("'%1' hat nicht die Form S1xS2").arg(parser.value(m_rechteck)));
-        for (const QString& seite : seiten)
-            if (const auto fehler = keineZahl(seite))
-                return falsch(m_rechteck, *fehler);
-    }
-    for (const QCommandLineOption* option : {&m_rund, &m_querschnitt, &m_draht, &m_abstand, &m_zuleitung})
-        if (parser.isSet(*option))
-            if (const auto fehler = keineZahl(parser.value(*option)))
-                return falsch(*option, *fehler);
-    if (parser.isSet(m_windungen))
-        if (const auto fehler = keineGanzzahl(parser.value(m_windungen)))
-            return falsch(m_windungen, *fehler);
-    return std::nullopt;
-}
-
-std::variant<Schleifeneingabe, Aufruffehler> Rechenoptionen::schleife(const QCommandLineParser& parser,
-                                                                     const QStringList& arguments) const
-{
-    if (auto fehler = widerspruch(parser, arguments))
-        return *std::move(fehler);
-    if (auto fehler = keineZahlen(parser, arguments))
-        return *std::move(fehler);
-
-    Schleifeneingabe eingabe;
-    eingabe.form = parser.isSet(m_rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund;
-    if (eingabe.form == Schleifenform::Rechteck) {
-        const QStringList seiten = parser.value(m_rechteck).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
-        eingabe.S1 = text16(seiten[0]);
-        eingabe.S2 = text16(seiten[1]);
-    } else {
-        eingabe.D = text16(parser.value(m_rund));
-    }
-    auto wert = [&](const QCommandLineOption& option, std::optional<std::u16string>& ziel) {
-        if (parser.isSet(option))
-            ziel = text16(parser.value(option));
-    };
-    wert(m_querschnitt, eingabe.F);
-    wert(m_draht, eingabe.d);
-    wert(m_abstand, eingabe.S);
-    wert(m_zuleitung, eingabe.zuleitung);
-    wert(m_windungen, eingabe.n);
-    return eingabe;
-}
-
-std::variant<Aufruf, Aufruffehler> Rechenoptionen::rechne(const QCommandLineParser& parser,
-                                                          const QStringList& arguments) const
-{
-    for (const QCommandLineOption* option : alle())
-        if (parser.values(*option).size() > 1)
-            return Aufruffehler{QStringLiteral("die Option %1 ist mehrfach angegeben")
-                                    .arg(asTyped(option->names().first(), arguments))};
-
-    if (parser.isSet(m_tabelle)) {
-        for (const QCommandLineOption* option : alle())
-            if (option != &m_tabelle && parser.isSet(*option))
-                return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2")
-                                        .arg(asTyped(option->names().first(), arguments),
-                                             asTyped(m_tabelle.names().first(), arguments))};
-        return tabelle(parser.value(m_tabelle));
-    }
-
-    const auto gelesen = schleife(parser, arguments);
-    if (const auto* falsch = std::get_if<Aufruffehler>(&gelesen))
-        return *falsch;
-    const Schleifenergebnis ergebnis = rechneEingabe(std::get<Schleifeneingabe>(gelesen));
-
-    Aufruf aufruf;
-    aufruf.exitCode = ergebnis.vollstaendig() ? Gerechnet : MitMeldung;
-    aufruf.standardOutput = parser.isSet(m_json)
-                                ? QString::fromUtf8(QJsonDocument(alsJson(ergebnis)).toJson(QJsonDocument::Indented))
-                                : alsText(ergebnis);
-    if (parser.isSet(m_pdf)) {
-        // The sheet alone on standard output, where a pipe takes it.
-        if (parser.value(m_pdf) == Standardausgabe) {
-            if (parser.isSet(m_json))
-                return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2 -")
-                                        .arg(asTyped(m_json.names().first(), arguments),
-                                             asTyped(m_pdf.names().first(), arguments))};
-            aufruf.standardOutput.clear();
+    return [descriptor](char* ziel, std::size_t groesse) -> std::ptrdiff_t {
+        for (;;) {
+            const ssize_t gelesen = ::read(descriptor, ziel, groesse);
+            if (gelesen >= 0)
+                return gelesen;
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return -1;
+            // A descriptor left non-blocking by the caller: wait for more.
+            pollfd warten{descriptor, POLLIN, 0};
+            if (::poll(&warten, 1, -1) < 0 && errno != EINTR)
+                return -1;
         }
-        try {
-            Blattauftrag auftrag{schleifenblattFuer(ergebnis, QDateTime::currentDateTime()), parser.value(m_pdf)};
-            auftrag.blatt.einbauort = parser.value(m_einbauort).trimmed();
-            aufruf.schleifenblatt = auftrag;
-        } catch (const Fehler& f) {
-            aufruf.standardError = withFullStop(meldungVon(f)) + u'\n';
-        }
-    }
-    return aufruf;
+    };
 }
 
-std::variant<Aufruf, Aufruffehler> Rechenoptionen::tabelle(const QString& datei) const
+// The table of a call, from its file or standard input.
+int rechneTabelle(const Tabellenauftrag& auftrag, Ausgabe& ausgabe)
 {
-    QFile csv(datei);
-    if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Aufruffehler{QStringLiteral("die Tabelle '%1' lässt sich nicht lesen: %2").arg(datei, csv.errorString())};
-    QString inhalt = QString::fromUtf8(csv.readAll());
-    if (inhalt.startsWith(QChar(0xFEFF)))  // the byte order mark some spreadsheets write
-        inhalt.remove(0, 1);
-    QList<CsvDatensatz> datensaetze = CsvLeser().lies(inhalt);
-    QStringList kopf = datensaetze.isEmpty() ? QStringList() : datensaetze.takeFirst().felder;
-    for (QString& spalte : kopf)
-        spalte = spalte.trimmed();
-    if (kopf != Tabellenkopf)
-        return Aufruffehler{
-            QStringLiteral("die erste Zeile der Tabelle '%1' muss %2 lauten").arg(datei, Tabellenkopf.join(u','))};
+    const std::string name = utf8(auftrag.datei);
+    if (auftrag.datei == Standardkanal)
+        return rechneTabelle(ausDeskriptor(STDIN_FILENO), name, ausgabe);
 
-    Aufruf aufruf;
-    aufruf.exitCode = Gerechnet;
-    aufruf.standardOutput = csvZeile(Tabellenkopf + Ergebnisschluessel.mid(1));
-    for (const CsvDatensatz& datensatz : std::as_const(datensaetze)) {
-        QStringList zeile = datensatz.felder;
-        zeile.resize(Tabellenkopf.size());
-        const auto schleife = tabellenSchleife(datensatz);
-        QJsonObject json;
-        if (const auto* grund = std::get_if<QString>(&schleife)) {
-            json.insert(QStringLiteral("meldung"), *grund);
-            aufruf.exitCode = MitMeldung;
-        } else {
-            const Schleifenergebnis ergebnis = rechneEingabe(std::get<Schleifeneingabe>(schleife));
-            json = alsJson(ergebnis);
-            if (!ergebnis.vollstaendig())
-                aufruf.exitCode = MitMeldung;
-        }
-        for (const QString& schluessel : Ergebnisschluessel.mid(1))
-            zeile << csvWert(json.value(schluessel));
-        aufruf.standardOutput += csvZeile(zeile);
+    auto nichtLesbar = [&](int fehlernummer) {
+        ausgabe.fehler(utf8(QStringLiteral("Tabelle '%1' kann nicht gelesen werden: %2.\n")
+                                .arg(anzeigbar(auftrag.datei), QString::fromStdString(systemfehlerText(fehlernummer)))));
+        return MitMeldung;
+    };
+    const int descriptor = ::open(QFile::encodeName(auftrag.datei).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nichtLesbar(errno);
+    struct stat art {};
+    if (::fstat(descriptor, &art) == 0 && S_ISDIR(art.st_mode)) {
+        ::close(descriptor);
+        return nichtLesbar(EISDIR);
     }
-    return aufruf;
+    const int exitCode = rechneTabelle(ausDeskriptor(descriptor), name, ausgabe);
+    ::close(descriptor);
+    return exitCode;
 }
 
-QJsonObject alsJson(const Schleifenergebnis& e)
+void verwerfe(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text)
 {
+    if (type == QtFatalMsg) {
+        const QByteArray zeile = text.toLocal8Bit() + '\n';
+        schreibeStandardkanal(STDERR_FILENO, {zeile.constData(), static_cast<std::size_t>(zeile.size())});
+    }
+}
+
+} // namespace
+
+bool Standardkanaele::aus(std::string_view daten)
+{
+    if (m_fehlgeschlagen)
+        return false;
+    if (const int fehler = schreibeStandardkanal(STDOUT_FILENO, daten); fehler != 0) {
+        m_fehlgeschlagen = true;
+        this->fehler(standardausgabeNichtGeschrieben(fehler) + '\n');
+        return false;
+    }
+    return true;
+}
+
+void Standardkanaele::fehler(std::string_view zeilen)
+{
+    // A failed standard error leaves nowhere to say so.
+    schreibeStandardkanal(STDERR_FILENO, zeilen);
+}
+
+bool Speicherausgabe::aus(std::string_view daten)
+{
+    standardausgabe.append(daten);
+    return true;
+}
+
+void Speicherausgabe::fehler(std::string_view zeilen)
+{
+    standardfehler.append(zeilen);
+}
+
+QtMeldungenAus::QtMeldungenAus()
+    : m_vorher(qInstallMessageHandler(&verwerfe))
+{
+}
+
+QtMeldungenAus::~QtMeldungenAus()
+{
+    qInstallMessageHandler(m_vorher);
+}
+
+GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren)
+{
+    Schleifeneingabe getippt = eingabe;
+    if (separatoren.dezimal != u'.') {
+        auto tippe = [&](std::u16string& text) {
+            for (char16_t& c : text)
+                if (c == u'.')
+                    c = separatoren.dezimal;
+        };
+        for (std::u16string* text : {&getippt.S1, &getippt.S2, &getippt.D})
+            tippe(*text);
+        for (std::optional<std::u16string>* text : {&getippt.d, &getippt.F, &getippt.S, &getippt.zuleitung})
+            if (*text)
+                tippe(**text);
+    }
+    return tippeUndRechne(getippt, separatoren);
+}
+
+bool gerechnet(const Schleifenergebnis& e)
+{
+    return e.vollstaendig() && !(e.exaktZuSchwach && e.exaktKeine);
+}
+
+QJsonObject alsJson(const GerechneteSchleife& s)
+{
+    const Schleifenergebnis& e = s.ergebnis;
     QJsonArray warnungen;
     for (const auto& warnung : e.warnungen)
         warnungen.append(qt(warnung));
-    const QString meldung = qt(e.lesefehler ? e.lesefehler->text(e.form) : e.meldung());
-    const QJsonValue werte[] = {
-        formName(e.form),
-        anzahl(e.windungen),
-        zahl(e.formel_uH),
-        zahl(e.exakt_uH),
-        zahl(e.abweichung_prozent),
-        anzahl(e.windungenFormel),
-        anzahl(e.windungenExakt),
-        zahl(e.widerstandSpule),
-        zahl(e.widerstandGesamt),
-        zahl(e.zuleitung_uH),
-        zahl(e.detektor_uH),
-        zahl(e.schleifenanteil_prozent),
-        warnungen,
-        text(meldung),
-        text(qt(e.feldMeldung)),
+    return {
+        {QStringLiteral("form"), formName(e.form)},
+        {QStringLiteral("eingaben"), eingabenJson(s)},
+        {QStringLiteral("windungen"), anzahl(e.windungen)},
+        {QStringLiteral("formel_uH"), zahl(e.formel_uH)},
+        {QStringLiteral("exakt_uH"), zahl(e.exakt_uH)},
+        {QStringLiteral("abweichung_prozent"), zahl(e.abweichung_prozent)},
+        {QStringLiteral("windungen_formel"), anzahl(e.windungenFormel)},
+        {QStringLiteral("windungen_exakt"), anzahl(e.windungenExakt)},
+        {QStringLiteral("widerstand_spule_ohm"), zahl(e.widerstandSpule)},
+        {QStringLiteral("widerstand_gesamt_ohm"), zahl(e.widerstandGesamt)},
+        {QStringLiteral("zuleitung_uH"), zahl(e.zuleitung_uH)},
+        {QStringLiteral("detektor_uH"), zahl(e.detektor_uH)},
+        {QStringLiteral("schleifenanteil_prozent"), zahl(e.schleifenanteil_prozent)},
+        {QStringLiteral("warnungen"), warnungen},
+        {QStringLiteral("meldung"), text(e.hauptmeldung())},
+        {QStringLiteral("meldung_feldrechnung"), text(e.feldMeldung)},
     };
-    static_assert(std::size(werte) == 15);
-    QJsonObject json;
-    for (qsizetype i = 0; i < Ergebnisschluessel.size(); ++i)
-        json.insert(Ergebnisschluessel[i], werte[i]);
-    return json;
 }
 
 QString alsText(const Schleifenergebnis& e)
@@ -526,40 +571,59 @@ QString alsText(const Schleifenergebnis& e)
     zeilen(e.zeilen);
     for (const auto& warnung : e.warnungen)
         text += QStringLiteral("Warnung: ") + qt(warnung) + u'\n';
-    for (const Meldung& meldung : e.meldungen)
-        text += QStringLiteral("Meldung: ") + qt(meldung.text) + u'\n';
-    if (!e.feldMeldung.empty())
+    bool grundGenannt = false;
+    for (const Meldung& meldung : e.meldungen) {
+        text += QStringLiteral("Meldung: ") + qt(e.erklaert(meldung)) + u'\n';
+        grundGenannt = grundGenannt || e.grundVorFehler(meldung);
+    }
+    if (!e.feldMeldung.empty() && !grundGenannt)
         text += QStringLiteral("Meldung der Feldrechnung: ") + qt(e.feldMeldung) + u'\n';
     return text + qt(e.geometrie) + u'\n';
 }
 
-QString schreibeBlattOhneFenster(const Blattauftrag& auftrag)
+int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blattschreiber& blatt)
 {
-    // Text needs the font database of a GUI application; the offscreen
-    // platform gives one without any display.
-    std::optional<QtMessagesOff> stille;
-    std::optional<QGuiApplication> anwendung;
-    int argc = 3;
-    char programm[] = "tarvel";
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* argv[] = {programm, platform, offscreen, nullptr};
-    if (!QCoreApplication::instance()) {
-        stille.emplace();
-        anwendung.emplace(argc, argv);
+    const GerechneteSchleife s = rechneEingabe(auftrag.eingabe, PunktUndKomma);
+    // With --pdf - the sheet alone goes to standard output.
+    if (!auftrag.blatt || auftrag.blatt->pfad != Standardkanal) {
+        if (!ausgabe.aus(auftrag.json ? jsonText(s) : utf8(alsText(s.ergebnis))))
+            return MitMeldung;
     }
+    int exitCode = gerechnet(s.ergebnis) ? Gerechnet : MitMeldung;
+    if (auftrag.blatt && blatt)
+        exitCode = std::max(exitCode, blatt(auftrag, ausgabe));
+    return exitCode;
+}
+
+int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe)
+{
+    return Tabellenrechner(std::move(quelle), datei, ausgabe).rechne();
+}
+
+int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt)
+{
     try {
-        if (auftrag.pfad != Standardausgabe) {
-            schreibeSchleifenblatt(auftrag.blatt, auftrag.pfad);
-            return {};
+        if (const auto* auskunft = std::get_if<Auskunft>(&aufruf))
+            return ausgabe.aus(utf8(*auskunft == Auskunft::Hilfe ? hilfeText() : versionText())) ? Gerechnet
+                                                                                                  : MitMeldung;
+        if (const auto* falsch = std::get_if<Aufruffehler>(&aufruf)) {
+            ausgabe.fehler(utf8(Programmname + QStringLiteral(": ") + falsch->meldung + QStringLiteral("\n\n") +
+                                hilfeText()));
+            return FalscherAufruf;
         }
-        const QByteArray pdf = schleifenblattPdf(auftrag.blatt);
-        const int fehler =
-            schreibeStandardkanal(STDOUT_FILENO, {pdf.constData(), static_cast<std::size_t>(pdf.size())});
-        return fehler == 0 ? QString() : QString::fromStdString(standardausgabeNichtGeschrieben(fehler));
-    } catch (const Fehler& f) {
-        return withFullStop(meldungVon(f));
+        if (std::holds_alternative<OhneOberflaeche>(aufruf)) {
+            ausgabe.fehler(utf8(ohneOberflaecheText()));
+            return KeineOberflaeche;
+        }
+        if (const auto* schleife = std::get_if<Schleifenauftrag>(&aufruf))
+            return rechneAuftrag(*schleife, ausgabe, blatt);
+        if (const auto* tabelle = std::get_if<Tabellenauftrag>(&aufruf))
+            return rechneTabelle(*tabelle, ausgabe);
+        return Gerechnet;
+    } catch (const std::exception& e) {
+        ausgabe.fehler(std::string(e.what()) + '\n');
+        return MitMeldung;
     }
 }
 
-}  // namespace tarvel
+} // namespace tarvel

@@ -1,79 +1,115 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Computing from the command line, without a window and without a display:
-// one loop from options (as text, as JSON, and as a loop sheet), or a
-// table of loops from a CSV file. Numbers take '.' as the decimal
-// separator whatever the regional settings, so a script gives the same
-// answer everywhere.
+// Carrying out a command line without a window and without a display:
+// help and version, a wrong call, one loop (as text, as JSON, and as a loop
+// sheet), or a table of loops read, computed and written one row at a time.
+// Everything goes out through an Ausgabe as it is made, and every call ends
+// in an exit code of the one list (ui/Kommandozeile). Numbers in the text,
+// JSON and table output take '.' (a table's own dialect aside), whatever
+// the regional settings, so a script gives the same answer everywhere.
+// Qt Core alone: the sheet is written by the Blattschreiber passed in.
 
 #include "Kommandozeile.h"
-#include "Schleifenblatt.h"
 #include "Schleifenrechnung.h"
+#include "Spulenmodell.h"
+#include "Tabelle.h"
 
-#include <QCommandLineOption>
 #include <QJsonObject>
+#include <QtGlobal>
 #include <QString>
-#include <QStringList>
 
-#include <array>
-#include <optional>
-#include <variant>
-
-class QCommandLineParser;
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace tarvel {
 
-// The separators of the command line and its tables.
-inline constexpr Separatoren PunktUndKomma{u'.', u','};
+// Where a command line writes: standard output and error in the program,
+// memory in the fuzz target.
+class Ausgabe {
+public:
+    Ausgabe() = default;
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+    virtual ~Ausgabe() = default;
 
-// The header a table must have, and of the results the keys of the JSON
-// object, which are also the columns of a table's results.
-inline const QStringList Tabellenkopf = {QStringLiteral("form"), QStringLiteral("S1"), QStringLiteral("S2"),
-                                         QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("S"),
-                                         QStringLiteral("n"), QStringLiteral("zuleitung")};
-extern const QStringList Ergebnisschluessel;
-
-// A call that cannot be carried out: the reason, for the help's heading.
-struct Aufruffehler {
-    QString meldung;
+    // To standard output. False when the write failed, or one before it:
+    // then the reason was said on standard error, and nothing more goes out.
+    virtual bool aus(std::string_view daten) = 0;
+    // Lines to standard error, each ending in '\n'.
+    virtual void fehler(std::string_view zeilen) = 0;
 };
 
-class Rechenoptionen {
+// The program's standard output and error, every write checked; a failed
+// one on standard output is said in one line on standard error.
+class Standardkanaele final : public Ausgabe {
 public:
-    // Adds the options to the parser.
-    explicit Rechenoptionen(QCommandLineParser& parser);
-
-    // Names of the options that take no value.
-    QStringList ohneWert() const;
-    // Whether the call asks for a computation.
-    bool gesetzt(const QCommandLineParser& parser) const;
-    std::variant<Aufruf, Aufruffehler> rechne(const QCommandLineParser& parser, const QStringList& arguments) const;
+    bool aus(std::string_view daten) override;
+    void fehler(std::string_view zeilen) override;
 
 private:
-    std::array<const QCommandLineOption*, 11> alle() const;
-    // Options that do not go together, or go only with another.
-    std::optional<Aufruffehler> widerspruch(const QCommandLineParser& parser, const QStringList& arguments) const;
-    // A value that is no number, named by its option.
-    std::optional<Aufruffehler> keineZahlen(const QCommandLineParser& parser, const QStringList& arguments) const;
-    std::variant<Schleifeneingabe, Aufruffehler> schleife(const QCommandLineParser& parser,
-                                                         const QStringList& arguments) const;
-    std::variant<Aufruf, Aufruffehler> tabelle(const QString& datei) const;
-
-    QCommandLineOption m_rechteck, m_rund, m_querschnitt, m_draht, m_abstand, m_zuleitung, m_windungen;
-    QCommandLineOption m_json, m_pdf, m_einbauort, m_tabelle;
+    bool m_fehlgeschlagen = false;
 };
 
-// The results as JSON: plain numbers, null where there is none.
-QJsonObject alsJson(const Schleifenergebnis& ergebnis);
+class Speicherausgabe final : public Ausgabe {
+public:
+    bool aus(std::string_view daten) override;
+    void fehler(std::string_view zeilen) override;
+
+    std::string standardausgabe;
+    std::string standardfehler;
+};
+
+// Keeps Qt's own messages off the command line's output while it lives:
+// Qt's platform set-up for a sheet warns without XDG_RUNTIME_DIR, which is
+// no fault of a command line. A fatal message still goes out, as Qt aborts
+// after it.
+class QtMeldungenAus {
+public:
+    QtMeldungenAus();
+    ~QtMeldungenAus();
+    QtMeldungenAus(const QtMeldungenAus&) = delete;
+    QtMeldungenAus& operator=(const QtMeldungenAus&) = delete;
+
+private:
+    QtMessageHandler m_vorher;
+};
+
+// Writes the sheet a loop's call asks for; returns the exit code. In the
+// program the PDF writer (ui/Blattaufruf); it may write nothing.
+using Blattschreiber = std::function<int(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)>;
+
+// Carries out the call and returns its exit code. A window to start is no
+// call for here: nothing is done. A failure of any kind ends in a message
+// and an exit code, never in an exception.
+int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt);
+
+// One loop: its text or JSON, then its sheet.
+int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blattschreiber& blatt);
+
+// A table from its bytes, `datei` naming it in messages: the header, then
+// each row read, computed and written before the next one is read.
+int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe);
+
+// A loop typed into a freshly opened coil window with these separators,
+// each '.' of its number texts typed as the decimal separator, and computed
+// by its button: "L = ?" with n given, the turns search without.
+struct GerechneteSchleife {
+    Spulenmodell fenster;  // as typed, before the button
+    Schleifenergebnis ergebnis;
+};
+GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren);
+
+// Whether the loop counts as computed for the exit code: no message, and
+// not a count the exact computation finds no use for (no count up to 1000
+// reaches 120 µH there).
+bool gerechnet(const Schleifenergebnis& ergebnis);
+
+// The results as JSON: plain numbers, null where there is none, and the
+// inputs as the fields show them in "eingaben".
+QJsonObject alsJson(const GerechneteSchleife& schleife);
 // The results as lines of "label: value", the messages and warnings in words.
 QString alsText(const Schleifenergebnis& ergebnis);
 
-// Writes the sheet of a command line: to its file as schreibeSchleifenblatt,
-// or for "-" to standard output. A GUI application for the fonts is made on
-// the offscreen platform if there is none, with Qt's own messages kept off
-// standard error. Returns the failure message as the window would show it,
-// or nothing.
-QString schreibeBlattOhneFenster(const Blattauftrag& auftrag);
-
-}  // namespace tarvel
+} // namespace tarvel

@@ -314,9 +314,21 @@ TEST(Tabelle, RequiredColumnsMissingNamedTogether)
     EXPECT_EQ(gelesen.abbruch, "Tabelle 't.csv', Zeile 1: die Spalten 'a' und 'b' fehlen.");
 }
 
-TEST(Tabelle, KnownColumnsMustDifferInMoreThanCase)
+TEST(Tabelle, KnownColumnsMustDiffer)
 {
-    EXPECT_THROW(Tabellenleser(inStuecken("", 1), "t.csv", {{"S"}, {"s"}}), std::invalid_argument);
+    EXPECT_THROW(Tabellenleser(inStuecken("", 1), "t.csv", {{"S"}, {"S"}}), std::invalid_argument);
+}
+
+// The wire's d and the round loop's D: each header name its own column, and
+// a name that matches both only in case (neither spelling) matches neither.
+TEST(Tabelle, KnownColumnsDifferingInCaseAreToldApartByIt)
+{
+    const std::vector<Tabellenspalte> spalten = {{"D"}, {"d"}, {"form"}};
+    const Gelesen beide = lies(inStuecken("d,FORM,D\n0.8,rund,1000\n", Ganz), spalten);
+    EXPECT_EQ(beide.abbruch, "");
+    EXPECT_EQ(beide.zeilen, std::vector<std::string>{"2 D=1000 d=0.8 form=rund"});
+    const Gelesen keine = lies(inStuecken("AB\n1\n", Ganz), {{"Ab"}, {"aB"}});
+    EXPECT_EQ(keine.abbruch, "Tabelle 't.csv', Zeile 1, Spalte 1: unbekannte Spalte 'AB'.");
 }
 
 // ---- Writing ----------------------------------------------------------------

@@ -17,7 +17,7 @@ managed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The work area is the last thing openbox sets as it starts.
 wm_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' &&
         xprop -root _NET_WORKAREA 2>/dev/null | grep -q =
 }
 

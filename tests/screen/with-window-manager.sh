@@ -6,8 +6,9 @@
 #
 # Usage: with-window-manager.sh COMMAND [ARGS...]
 set -u
-# Ours, on this display: the check window is there and openbox still runs.
-wm_running() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+# Ours, on this display: the check window is there (xprop says "no such
+# atom on any window" before it is) and openbox still runs.
+wm_running() { kill -0 "$wm" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
 
 openbox >/dev/null 2>&1 &
 wm=$!

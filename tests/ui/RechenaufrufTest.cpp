@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Computing from the command line: the real program, without any display,
 // prints the texts the windows show and the field computation, as text,
-// as JSON and for a table of loops; a call it cannot carry out ends with
-// the help.
+// as JSON and for a table of loops in the dialect it came in; a call it
+// cannot carry out ends with the help, a table it cannot read with one line.
 
 #include "Kommandozeile.h"
 #include "ProgramRun.h"
@@ -20,14 +20,13 @@ using namespace tarvel;
 
 namespace {
 
-
 QStringList args(const char* zeile)
 {
     return QString::fromUtf8(zeile).split(u' ', Qt::SkipEmptyParts);
 }
 
-// One CSV record into its fields, quotes undone.
-QStringList csvFelder(const QString& zeile)
+// One CSV record into its cells, quotes undone.
+QStringList csvFelder(const QString& zeile, QChar trenner = u',')
 {
     QStringList felder{QString()};
     bool inAnfuehrung = false;
@@ -37,12 +36,36 @@ QStringList csvFelder(const QString& zeile)
             felder.last() += zeile[++i];
         else if (c == u'"')
             inAnfuehrung = !inAnfuehrung;
-        else if (c == u',' && !inAnfuehrung)
+        else if (c == trenner && !inAnfuehrung)
             felder << QString();
         else
             felder.last() += c;
     }
     return felder;
+}
+
+// A table's rows by their header's names. The lines end in LF, or in CRLF
+// for `crlf`; no cell here holds a line break.
+QList<QMap<QString, QString>> tabelle(const QString& text, QChar trenner, bool crlf)
+{
+    const QString ende = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList zeilen = text.split(ende);
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    QList<QMap<QString, QString>> reihen;
+    if (zeilen.isEmpty())
+        return reihen;
+    const QStringList kopf = csvFelder(zeilen.takeFirst(), trenner);
+    for (const QString& zeile : std::as_const(zeilen)) {
+        const QStringList felder = csvFelder(zeile, trenner);
+        QMap<QString, QString> reihe;
+        for (qsizetype i = 0; i < kopf.size(); ++i)
+            reihe.insert(kopf[i], felder.value(i, QStringLiteral("<fehlt>")));
+        if (felder.size() != kopf.size())
+            reihe.insert(QStringLiteral("<zellen>"), QString::number(felder.size()));
+        reihen << reihe;
+    }
+    return reihen;
 }
 
 bool near(double a, double b, double toleranz)
@@ -66,6 +89,28 @@ const QStringList JsonSchluessel = {
     QStringLiteral("meldung"),
 };
 
+// The results' columns of a table, after the input's own.
+const QStringList Ergebnisspalten = args(
+    "windungen formel_uH formel_uH_genau exakt_uH exakt_uH_genau abweichung_prozent abweichung_prozent_genau "
+    "windungen_formel windungen_exakt widerstand_spule_ohm widerstand_spule_ohm_genau widerstand_gesamt_ohm "
+    "widerstand_gesamt_ohm_genau zuleitung_uH zuleitung_uH_genau detektor_uH detektor_uH_genau "
+    "schleifenanteil_prozent schleifenanteil_prozent_genau warnungen meldung meldung_feldrechnung");
+
+// A table written into a folder of the test's; %1 in messages stands for its path.
+class Tabellendatei {
+public:
+    explicit Tabellendatei(const QByteArray& inhalt)
+    {
+        QFile datei(pfad());
+        if (datei.open(QIODevice::WriteOnly))
+            datei.write(inhalt);
+    }
+    QString pfad() const { return m_ordner.filePath(QStringLiteral("schleifen.csv")); }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
 }  // namespace
 
 class RechenaufrufTest : public QObject {
@@ -78,6 +123,7 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("zeilen");  // lines that must be in the output
+        QTest::addColumn<QStringList>("ohne");    // lines that must not
 
         QTest::newRow("rectangle, 5 turns, 100 m lead")
             << args("--rechteck 1000x2000 --windungen 5 --zuleitung 100") << QStringList() << 0
@@ -88,44 +134,83 @@ private slots:
                            QStringLiteral("Exakte Induktivität: 169.78 µH"),
                            QStringLiteral("Zuleitung, geschätzt (0.66 µH/m): 66.00 µH"),
                            QStringLiteral("Induktivität am Detektor: 235.78 µH"),
-                           QStringLiteral("Anteil der Schleife: 72.01 %")};
+                           QStringLiteral("Anteil der Schleife: 72.01 %")}
+            << QStringList();
         QTest::newRow("round, turns searched")
             << args("--rund 1000") << QStringList() << 0
             << QStringList{QStringLiteral("Runde Schleife"), QStringLiteral("Anzahl Windungen n: 7"),
                            QStringLiteral("Induktivität nach Formel: 159.7uH"),
                            QStringLiteral("Widerstand der Spule (Ω): 0.785"),
-                           QStringLiteral("Windungen über 120 µH, exakt: 6")};
+                           QStringLiteral("Windungen über 120 µH, exakt: 6")}
+            << QStringList();
         QTest::newRow("warnings in words")
             << args("--rechteck 1000x2000 --windungen 3 --zuleitung 200") << QStringList() << 0
             << QStringList{QStringLiteral("Induktivität nach Formel: 67.0uH"),
                            QStringLiteral("Warnung: Die Induktivität liegt unter 120 µH."),
-                           QStringLiteral("Warnung: Der Widerstand von Spule und Zuleitung liegt über 10 Ω.")};
+                           QStringLiteral("Warnung: Der Widerstand von Spule und Zuleitung liegt über 10 Ω.")}
+            << QStringList();
         QTest::newRow("the wire as the window converts it: cross-section")
             << args("--rechteck 1000x2000 --querschnitt 1 --windungen 3") << QStringList() << 0
             << QStringList{QStringLiteral("Durchmesser des Kupfers d (mm): 1.128"),
-                           QStringLiteral("Querschnitt des Kupfers F (mm²): 1")};
+                           QStringLiteral("Querschnitt des Kupfers F (mm²): 1")}
+            << QStringList();
         QTest::newRow("the wire as the window converts it: diameter")
             << args("--rund 1000 --draht 0.5 --windungen 3") << QStringList() << 0
-            << QStringList{QStringLiteral("Querschnitt des Kupfers F (mm²): 0.196")};
+            << QStringList{QStringLiteral("Querschnitt des Kupfers F (mm²): 0.196")} << QStringList();
         QTest::newRow("German settings change no separator")
             << args("--rechteck 1000x2000 --windungen 3")
             << QStringList{QStringLiteral("LC_ALL=de_DE.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8")} << 0
             << QStringList{QStringLiteral("Induktivität nach Formel: 67.0uH"),
-                           QStringLiteral("Widerstand der Spule (Ω): 0.643")};
-        QTest::newRow("table error") << args("--rechteck 1000x2000 --windungen 1001") << QStringList() << 1
-                                     << QStringList{QStringLiteral("Meldung: Tabellen Fehler: keine Berechnung"),
-                                                    QStringLiteral("Induktivität nach Formel: –")};
+                           QStringLiteral("Widerstand der Spule (Ω): 0.643")}
+            << QStringList();
+        QTest::newRow("table error: the count outside its table")
+            << args("--rechteck 1000x2000 --windungen 1001") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Tabellen Fehler: keine Berechnung (n = 1001 außerhalb 1 … 1000)"),
+                           QStringLiteral("Induktivität nach Formel: –")}
+            << QStringList();
+        QTest::newRow("table error: d/S outside its table")
+            << args("--rechteck 1000x2000 --abstand 0.1") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Tabellen Fehler: keine Berechnung (d/S = 7.98 außerhalb 0.01 … 1)")}
+            << QStringList();
+        QTest::newRow("table error: d/S just above its table")
+            << args("--rund 1000 --abstand 0.797") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Tabellen Fehler: keine Berechnung (d/S = 1.001 außerhalb 0.01 … 1)")}
+            << QStringList();
+        QTest::newRow("table error: d/S too small to show")
+            << args("--rund 1000 --abstand 2000") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Tabellen Fehler: keine Berechnung (d/S unter 0.01)")}
+            << QStringList();
         QTest::newRow("no count up to 1000")
             << args("--rund 5") << QStringList() << 1
-            << QStringList{QStringLiteral("Meldung: Keine Windungszahl bis 1000 ergibt mehr als 120 uH")};
-        QTest::newRow("a fault, with the error report's full stop")
+            << QStringList{QStringLiteral("Meldung: Keine Windungszahl bis 1000 ergibt mehr als 120 uH")}
+            << QStringList();
+        QTest::newRow("a fault: the reason first, the window's message after it")
             << args("--rechteck 1000x2000 --abstand 0 --windungen 3") << QStringList() << 1
-            << QStringList{QStringLiteral("Meldung: Gleitkommadivision durch Null."),
-                           QStringLiteral("Meldung der Feldrechnung: Maße müssen größer als 0 sein")};
+            << QStringList{QStringLiteral(
+                   "Meldung: Maße müssen größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)")}
+            << QStringList{QStringLiteral("Meldung der Feldrechnung: Maße müssen größer als 0 sein")};
+        QTest::newRow("a wire too large to convert: the window's overflow behind the reason")
+            << args("--rechteck 1000x2000 --draht 1e155") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Draht dicker als der Abstand: die Windungen würden sich "
+                                          "überlappen (im Fenster: Gleitkommaüberlauf.)"),
+                           QStringLiteral("Meldung: Tabellen Fehler: keine Berechnung (d/S = 5E154 außerhalb 0.01 … 1)")}
+            << QStringList();
+        QTest::newRow("the formula's count, exactly none up to 1000")
+            << args("--rechteck 1x1") << QStringList() << 1
+            << QStringList{QStringLiteral("Anzahl Windungen n: 73"), QStringLiteral("Induktivität nach Formel: 121.0uH"),
+                           QStringLiteral("Warnung: Die exakte Induktivität liegt unter 120 µH; keine Windungszahl bis "
+                                          "1000 ergibt exakt mehr als 120 µH.")}
+            << QStringList();
+        QTest::newRow("the exact count above the formula's: a warning, computed")
+            << args("--rund 500 --abstand 10") << QStringList() << 0
+            << QStringList{QStringLiteral("Warnung: Die exakte Induktivität liegt unter 120 µH; erst 13 Windungen "
+                                          "ergeben exakt mehr als 120 µH.")}
+            << QStringList();
         QTest::newRow("a diameter whose cross-section the window cannot read back")
             << args("--rechteck 1000x2000 --draht 40 --windungen 3") << QStringList() << 1
             << QStringList{QStringLiteral("Meldung: Feld „Querschnitt des Kupfers“ (F): '1,256.640' ist kein gültiger "
-                                          "Gleitkommawert.")};
+                                          "Gleitkommawert.")}
+            << QStringList();
     }
     void printsWhatTheWindowsShow()
     {
@@ -133,6 +218,7 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(int, exitCode);
         QFETCH(QStringList, zeilen);
+        QFETCH(QStringList, ohne);
 
         const Result result = run(arguments, environment);
         QCOMPARE(result.err, QString());
@@ -140,6 +226,8 @@ private slots:
         const QStringList ausgabe = result.out.split(u'\n');
         for (const QString& zeile : zeilen)
             QVERIFY2(ausgabe.contains(zeile), qPrintable(zeile + QStringLiteral(" missing in:\n") + result.out));
+        for (const QString& zeile : ohne)
+            QVERIFY2(!ausgabe.contains(zeile), qPrintable(zeile + QStringLiteral(" in:\n") + result.out));
     }
 
     void jsonHasPlainNumbersAndNullWhereNone()
@@ -166,10 +254,35 @@ private slots:
         const Result meldung = run(args("--rechteck 1000x2000 --windungen 1001 --json"));
         QCOMPARE(meldung.exitCode, 1);
         const QJsonObject ohne = QJsonDocument::fromJson(meldung.out.toUtf8()).object();
-        QCOMPARE(ohne.value(QStringLiteral("meldung")).toString(), QStringLiteral("Tabellen Fehler: keine Berechnung"));
+        QCOMPARE(ohne.value(QStringLiteral("meldung")).toString(),
+                 QStringLiteral("Tabellen Fehler: keine Berechnung (n = 1001 außerhalb 1 … 1000)"));
         for (const char* schluessel : {"formel_uH", "exakt_uH", "widerstand_spule_ohm", "detektor_uH"})
             QVERIFY2(ohne.value(QLatin1String(schluessel)).isNull(), schluessel);
         QCOMPARE(ohne.value(QStringLiteral("windungen_exakt")).toInt(), 5);
+    }
+
+    // The loop a result belongs to: the fields' texts as the window shows
+    // them, n as typed or as the search found it.
+    void jsonRepeatsTheInputs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("eingaben");
+        QTest::newRow("rectangle, n typed") << args("--rechteck 1000x2000 --windungen 5 --zuleitung 100 --json")
+                                            << QByteArray(R"({"S1":"1000","S2":"2000","d":"0.798","F":"0.50","S":"2",)"
+                                                          R"("n":"5","zuleitung":"100"})");
+        QTest::newRow("round, n found, the wire converted")
+            << args("--rund 1000 --draht 1 --abstand 2.5 --json")
+            << QByteArray(R"({"D":"1000","d":"1","F":"0.785","S":"2.5","n":"7","zuleitung":"0"})");
+        QTest::newRow("none found") << args("--rund 5 --json")
+                                    << QByteArray(R"({"D":"5","d":"0.798","F":"0.50","S":"2","n":null,"zuleitung":"0"})");
+    }
+    void jsonRepeatsTheInputs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, eingaben);
+        const Result result = run(arguments);
+        const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8()).object();
+        QCOMPARE(json.value(QStringLiteral("eingaben")).toObject(), QJsonDocument::fromJson(eingaben).object());
     }
 
     void unusableArgumentsEndWithTheHelp_data()
@@ -186,6 +299,9 @@ private slots:
         QTest::newRow("side not a number") << args("--rechteck 1000xzwei")
                                            << QStringLiteral("Wert der Option --rechteck: 'zwei' ist kein gültiger "
                                                              "Gleitkommawert");
+        QTest::newRow("side beyond double") << args("--rechteck 1e400x1")
+                                            << QStringLiteral("Wert der Option --rechteck: '1e400' ist kein gültiger "
+                                                              "Gleitkommawert");
         QTest::newRow("turns with decimals") << args("--rund 1000 --windungen 2.5")
                                              << QStringLiteral("Wert der Option --windungen: '2.5' ist kein gültiger "
                                                                "Integerwert");
@@ -206,9 +322,6 @@ private slots:
                                          << QStringLiteral("die Option --json nimmt keinen Wert");
         QTest::newRow("table with a loop") << args("--tabelle t.csv --rund 1000")
                                            << QStringLiteral("die Option --rund gilt nicht mit --tabelle");
-        QTest::newRow("table missing") << args("--tabelle /gibt/es/nicht.csv")
-                                       << QStringLiteral("die Tabelle '/gibt/es/nicht.csv' lässt sich nicht lesen: No "
-                                                         "such file or directory");
     }
     void unusableArgumentsEndWithTheHelp()
     {
@@ -225,96 +338,245 @@ private slots:
         const QString hilfe = hilfeText();
         for (const char* option : {"--rechteck S1xS2", "--rund D", "--querschnitt F", "--draht d", "--abstand S",
                                    "--zuleitung m", "--windungen n", "--json", "--pdf DATEI", "--einbauort TEXT",
-                                   "--tabelle DATEI", "form,S1,S2,D,F,S,n,zuleitung"})
+                                   "--tabelle DATEI", "form,S1,S2,D,F,S,n,zuleitung", "--gemessen-L µH",
+                                   "--gemessen-R Ω", "--isolation MΩ", "--pruefspannung V", "--detektor TEXT",
+                                   "--kabel TEXT", "--schlitztiefe mm", "--verleger TEXT", "--einbaudatum JJJJ-MM-TT"})
             QVERIFY2(hilfe.contains(QString::fromUtf8(option)), option);
     }
 
-    void tableGivesOneRowPerLoop()
+    // Each input of a dialect office programs write, the table that comes
+    // back in the same dialect, its messages and its exit code.
+    void tablesInTheirDialects_data()
     {
-        QTemporaryDir ordner;
-        QFile csv(ordner.filePath(QStringLiteral("schleifen.csv")));
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        // A spreadsheet's byte order mark and line ends, a blank line, a quoted cell.
-        csv.write("\xEF\xBB\xBF"
-                  "form,S1,S2,D,F,S,n,zuleitung\r\n"
-                  "rechteck,1000,2000,,,,5,100\r\n"
-                  "\r\n"
-                  "Rund,,,1000,\"0.5\",2,,\r\n"
-                  "rechteck,1000,2000,,,,1001,\r\n"
-                  "oval,1,2,,,,,\r\n"
-                  "rund,,,1000\r\n"
-                  "rechteck,1000,2000,,,2,5a,0\r\n");
-        csv.close();
+        QTest::addColumn<QByteArray>("eingabe");
+        QTest::addColumn<QChar>("trenner");
+        QTest::addColumn<bool>("crlf");
+        QTest::addColumn<QStringList>("spalten");  // the input's columns repeated
+        QTest::addColumn<QStringList>("reihen");   // per row: "column=text|column=text"
+        QTest::addColumn<QString>("err");          // %1: the table's path
+        QTest::addColumn<int>("exitCode");
 
-        const Result result = run({QStringLiteral("--tabelle"), csv.fileName()});
-        QCOMPARE(result.err, QString());
-        QCOMPARE(result.exitCode, 1);
-        const QStringList zeilen = result.out.split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(zeilen.size(), 7);
-        const QStringList kopf = csvFelder(zeilen[0]);
-        QCOMPARE(kopf.mid(0, 8), args("form S1 S2 D F S n zuleitung"));
-        for (const QString& schluessel : JsonSchluessel.mid(1))
-            QVERIFY2(kopf.contains(schluessel), qPrintable(schluessel));
-        QVERIFY(kopf.contains(QStringLiteral("meldung")));
+        // The rectangular example as the windows show it, and exactly.
+        const QString rechteck5 = QStringLiteral(
+            "windungen=5|formel_uH=169.7|formel_uH_genau=169.72993480075723|exakt_uH=169.78|widerstand_spule_ohm=1.071|"
+            "widerstand_gesamt_ohm=8.214|widerstand_gesamt_ohm_genau=8.214285714285715|zuleitung_uH=66.00|"
+            "detektor_uH=235.78|schleifenanteil_prozent=72.01|warnungen=|meldung=|meldung_feldrechnung=");
+        const QString rechteck5Komma = QString(rechteck5).replace(u'.', u',');
+        QTest::newRow("documented comma header")
+            << QByteArray("form,S1,S2,D,F,S,n,zuleitung\nrechteck,1000,2000,,0.5,2,5,100\nrund,,,1000,,,,\n"
+                          "rechteck,1000,2000,,,,3,\n")
+            << QChar(u',') << false << args("form S1 S2 D F S n zuleitung")
+            << QStringList{QStringLiteral("form=rechteck|S1=1000|F=0.5|D=|") + rechteck5,
+                           QStringLiteral("form=rund|D=1000|windungen=7|formel_uH=159.7|widerstand_spule_ohm=0.785|"
+                                          "windungen_exakt=6|meldung="),
+                           QStringLiteral("n=3|formel_uH=67.0|warnungen=Die Induktivität liegt unter 120 µH.|meldung=")}
+            << QString() << 0;
+        QTest::newRow("semicolon and decimal comma")
+            << QByteArray("form;S1;S2;F;n;zuleitung\nrechteck;1000;2000;0,5;5;100\n") << QChar(u';') << false
+            << args("form S1 S2 F n zuleitung") << QStringList{QStringLiteral("F=0,5|") + rechteck5Komma} << QString()
+            << 0;
+        QTest::newRow("other header order, names in any case")
+            << QByteArray("n,zuleitung,Form,s2,S1\n5,100,rechteck,2000,1000\n") << QChar(u',') << false
+            << args("form S1 S2 n zuleitung") << QStringList{QStringLiteral("form=rechteck|S1=1000|S2=2000|n=5|") + rechteck5}
+            << QString() << 0;
+        QTest::newRow("quoted cells, the wire's d beside the loop's D")
+            << QByteArray("\"form\";\"D\";\"S1\";\"S2\";\"d\";\"n\";\"zuleitung\"\n"
+                          "\"rechteck\";\"\";\"1000\";\"2000\";\"0,798\";\"5\";\"100\"\n")
+            << QChar(u';') << false << args("form S1 S2 D d n zuleitung")
+            << QStringList{QStringLiteral("D=|d=0,798|") + rechteck5Komma} << QString() << 0;
+        QTest::newRow("byte order mark and CRLF")
+            << QByteArray("\xEF\xBB\xBF" "form,S1,S2,n\r\nrechteck,1000,2000,5\r\n\r\n") << QChar(u',') << true
+            << args("form S1 S2 n") << QStringList{QStringLiteral("form=rechteck|windungen=5|formel_uH=169.7")}
+            << QString() << 0;
+        QTest::newRow("broken rows: each said, the others computed")
+            << QByteArray("form,S1,S2,n\nrechteck,1000,2000,5\nrechteck,1000,2000,5,9\noval,1,2,3\n"
+                          "rechteck,1000,2000,1001\nrechteck,1000,2000,5a\nrund,,,\"7\n")
+            << QChar(u',') << false << args("form S1 S2 n")
+            << QStringList{QStringLiteral("form=rechteck|windungen=5|meldung="),
+                           QStringLiteral("form=|windungen=|meldung=Tabelle '%1', Zeile 3: 5 Zellen, aber nur 4 Spalten "
+                                          "in der Kopfzeile."),
+                           QStringLiteral("form=oval|S1=1|windungen=|meldung=Zeile 4: form 'oval' ist weder rechteck "
+                                          "noch rund"),
+                           QStringLiteral("n=1001|formel_uH=|meldung=Zeile 5: Tabellen Fehler: keine Berechnung (n = 1001 "
+                                          "außerhalb 1 … 1000)|meldung_feldrechnung=Windungszahl außerhalb 1 … 1000"),
+                           QStringLiteral("n=5a|meldung=Zeile 6: Feld „Anzahl Windungen“ (n): '5a' ist kein gültiger "
+                                          "Integerwert."),
+                           QStringLiteral("form=|meldung=Tabelle '%1', Zeile 7: Anführungszeichen nicht geschlossen.")}
+            << QStringLiteral("Tabelle '%1', Zeile 3: 5 Zellen, aber nur 4 Spalten in der Kopfzeile.\n"
+                              "Zeile 4: form 'oval' ist weder rechteck noch rund\n"
+                              "Zeile 5: Tabellen Fehler: keine Berechnung (n = 1001 außerhalb 1 … 1000)\n"
+                              "Zeile 6: Feld „Anzahl Windungen“ (n): '5a' ist kein gültiger Integerwert.\n"
+                              "Tabelle '%1', Zeile 7: Anführungszeichen nicht geschlossen.\n")
+            << 1;
+    }
+    void tablesInTheirDialects()
+    {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(QChar, trenner);
+        QFETCH(bool, crlf);
+        QFETCH(QStringList, spalten);
+        QFETCH(QStringList, reihen);
+        QFETCH(QString, err);
+        QFETCH(int, exitCode);
+        const Tabellendatei datei(eingabe);
 
-        QList<QMap<QString, QString>> reihen;
-        for (const QString& zeile : zeilen.mid(1)) {
-            const QStringList felder = csvFelder(zeile);
-            QCOMPARE(felder.size(), kopf.size());
-            QMap<QString, QString> reihe;
-            for (qsizetype i = 0; i < kopf.size(); ++i)
-                reihe.insert(kopf[i], felder[i]);
-            reihen << reihe;
+        const Result result = run({QStringLiteral("--tabelle"), datei.pfad()});
+        QCOMPARE(result.err, QString(err).replace(QStringLiteral("%1"), datei.pfad()));
+        QCOMPARE(result.exitCode, exitCode);
+        const QString ende = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        QCOMPARE(result.out.section(ende, 0, 0), (spalten + Ergebnisspalten).join(trenner));
+        QCOMPARE(result.out.count(ende), reihen.size() + 1);
+        const auto tabelleGelesen = tabelle(result.out, trenner, crlf);
+        QCOMPARE(tabelleGelesen.size(), reihen.size());
+        for (qsizetype i = 0; i < reihen.size(); ++i) {
+            QVERIFY2(!tabelleGelesen[i].contains(QStringLiteral("<zellen>")), qPrintable(result.out));
+            for (const QString& paar : QString(reihen[i]).replace(QStringLiteral("%1"), datei.pfad()).split(u'|')) {
+                const QString name = paar.section(u'=', 0, 0);
+                QVERIFY2(tabelleGelesen[i].contains(name), qPrintable(name));
+                QCOMPARE(tabelleGelesen[i].value(name), paar.section(u'=', 1));
+            }
         }
-        auto zahl = [](const QString& text) { return text.toDouble(); };
-
-        QCOMPARE(reihen[0].value(QStringLiteral("windungen")), QStringLiteral("5"));
-        QVERIFY(near(zahl(reihen[0].value(QStringLiteral("formel_uH"))), 169.7, 0.05));
-        QVERIFY(near(zahl(reihen[0].value(QStringLiteral("widerstand_gesamt_ohm"))), 8.214, 0.0005));
-        QCOMPARE(reihen[0].value(QStringLiteral("meldung")), QString());
-
-        QCOMPARE(reihen[1].value(QStringLiteral("form")), QStringLiteral("Rund"));
-        QCOMPARE(reihen[1].value(QStringLiteral("windungen")), QStringLiteral("7"));
-        QVERIFY(near(zahl(reihen[1].value(QStringLiteral("formel_uH"))), 159.7, 0.05));
-        QVERIFY(near(zahl(reihen[1].value(QStringLiteral("widerstand_spule_ohm"))), 0.785, 0.0005));
-
-        QCOMPARE(reihen[2].value(QStringLiteral("meldung")), QStringLiteral("Tabellen Fehler: keine Berechnung"));
-        QCOMPARE(reihen[2].value(QStringLiteral("formel_uH")), QString());
-        QCOMPARE(reihen[2].value(QStringLiteral("warnungen")), QString());
-
-        QCOMPARE(reihen[3].value(QStringLiteral("meldung")), QStringLiteral("Zeile 6: form 'oval' ist weder rechteck noch rund"));
-        QCOMPARE(reihen[4].value(QStringLiteral("meldung")), QStringLiteral("Zeile 7: 4 Werte statt 8"));
-        QCOMPARE(reihen[5].value(QStringLiteral("meldung")),
-                 QStringLiteral("Feld „Anzahl Windungen“ (n): '5a' ist kein gültiger Integerwert."));
     }
 
-    void tableOfGoodLoopsEndsWithZero()
+    // Input no table should hold: each ends in a German line and exit 1,
+    // quickly and in bounded memory, with nothing a spreadsheet would run.
+    void hostileTables_data()
+    {
+        QTest::addColumn<QByteArray>("eingabe");  // empty: the path itself is given
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QStringList>("zeilen");  // the output's lines after the header, exact
+        QTest::addColumn<QString>("err");         // %1: the table's path
+        QTest::addColumn<int>("exitCode");
+
+        // The input's cells, then the 20 empty results before the message.
+        const QString leer = QString(21, u',');
+        QTest::newRow("endless zeros") << QByteArray() << QStringLiteral("/dev/zero") << QStringList()
+                                       << QStringLiteral("Tabelle '/dev/zero', Zeile 1, Spalte 1: Zelle länger als 1 KiB, "
+                                                         "Lesen abgebrochen.\n")
+                                       << 1;
+        QTest::newRow("no such file") << QByteArray() << QStringLiteral("/gibt/es/nicht.csv") << QStringList()
+                                      << QStringLiteral("Tabelle '/gibt/es/nicht.csv' kann nicht gelesen werden: Datei "
+                                                        "oder Ordner nicht gefunden.\n")
+                                      << 1;
+        QTest::newRow("a folder") << QByteArray() << QStringLiteral("/") << QStringList()
+                                  << QStringLiteral("Tabelle '/' kann nicht gelesen werden: das ist ein Ordner.\n") << 1;
+        QTest::newRow("no header") << QByteArray("rechteck,1000,2000,,,,5,100\n") << QString() << QStringList()
+                                   << QStringLiteral("Tabelle '%1', Zeile 1: unbekannte Spalten 'rechteck' (Spalte 1), "
+                                                     "'1000' (Spalte 2), '2000' (Spalte 3), '5' (Spalte 7) und '100' "
+                                                     "(Spalte 8).\n")
+                                   << 1;
+        QTest::newRow("formula cells come back as text, numbers as numbers")
+            << QByteArray("form,S1,S2\n=HYPERLINK(\"http://x\"),1,2\n@SUM(A1),1,2\nrechteck,+SUM(1+1),-5\n") << QString()
+            << QStringList{QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\",1,2") + leer +
+                               QStringLiteral("\"Zeile 2: form '=HYPERLINK(\"\"http://x\"\")' ist weder rechteck noch "
+                                              "rund\","),
+                           QStringLiteral("\"'@SUM(A1)\",1,2") + leer +
+                               QStringLiteral("Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund,"),
+                           QStringLiteral("rechteck,\"'+SUM(1+1)\",-5") + leer +
+                               QStringLiteral("Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger "
+                                              "Gleitkommawert.,")}
+            << QStringLiteral("Zeile 2: form '=HYPERLINK(\"http://x\")' ist weder rechteck noch rund\n"
+                              "Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund\n"
+                              "Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger Gleitkommawert.\n")
+            << 1;
+        QTest::newRow("the wire twice") << QByteArray("form,S1,S2,d,F\nrechteck,1000,2000,0.8,0.5\n") << QString()
+                                        << QStringList{QStringLiteral("rechteck,1000,2000,0.8,0.5") + leer +
+                                                       QStringLiteral("Zeile 2: die Spalten d und F schließen sich aus,")}
+                                        << QStringLiteral("Zeile 2: die Spalten d und F schließen sich aus\n") << 1;
+        QTest::newRow("a NUL byte") << QByteArray("form,S1,S2\nrechteck,1000,20") + '\0' + "00\n" << QString()
+                                    << QStringList{QStringLiteral(",,") + leer +
+                                                   QStringLiteral("\"Tabelle '%1', Zeile 2, Spalte 'S2': die Zelle "
+                                                                  "enthält ein NUL-Zeichen.\",")}
+                                    << QStringLiteral("Tabelle '%1', Zeile 2, Spalte 'S2': die Zelle enthält ein "
+                                                      "NUL-Zeichen.\n")
+                                    << 1;
+        QTest::newRow("CR-only line ends are lines") << QByteArray("form;S1;S2;n\roval;1;2;3\rrund;;;\r") << QString()
+                                                     << QStringList{QStringLiteral("oval;1;2;3") + QString(21, u';') +
+                                                                        QStringLiteral("Zeile 2: form 'oval' ist weder "
+                                                                                       "rechteck noch rund;"),
+                                                                    QStringLiteral("rund;;;") + QString(21, u';') +
+                                                                        QStringLiteral("Zeile 3: Feld „Durchmesser der "
+                                                                                       "Spule“ (D): '' ist kein gültiger "
+                                                                                       "Gleitkommawert.;")}
+                                                     << QStringLiteral("Zeile 2: form 'oval' ist weder rechteck noch rund\n"
+                                                                       "Zeile 3: Feld „Durchmesser der Spule“ (D): '' ist "
+                                                                       "kein gültiger Gleitkommawert.\n")
+                                                     << 1;
+    }
+    void hostileTables()
+    {
+        QFETCH(QByteArray, eingabe);
+        QFETCH(QString, pfad);
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, err);
+        QFETCH(int, exitCode);
+        const Tabellendatei datei(eingabe);
+        if (pfad.isEmpty())
+            pfad = datei.pfad();
+
+        const Result result = run({QStringLiteral("--tabelle"), pfad});
+        QCOMPARE(result.err, QString(err).replace(QStringLiteral("%1"), pfad));
+        QCOMPARE(result.exitCode, exitCode);
+        if (zeilen.isEmpty()) {
+            QCOMPARE(result.out, QString());
+            return;
+        }
+        QStringList ausgabe = result.out.split(u'\n', Qt::SkipEmptyParts);
+        ausgabe.removeFirst();
+        QCOMPARE(ausgabe, QStringList(zeilen).replaceInStrings(QStringLiteral("%1"), pfad));
+    }
+
+    // A table through a pipe: each row comes out before the next one goes in.
+    void tableFromStandardInputRowByRow()
+    {
+        QProcess tarvel;
+        QProcessEnvironment umgebung;
+        umgebung.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        tarvel.setProcessEnvironment(umgebung);
+        tarvel.start(QStringLiteral(TARVEL_BINARY), {QStringLiteral("--tabelle"), QStringLiteral("-")});
+        QVERIFY(tarvel.waitForStarted());
+        QByteArray ausgabe;
+        auto zeilenBis = [&](int anzahl) {
+            while (ausgabe.count('\n') < anzahl && tarvel.waitForReadyRead(20000))
+                ausgabe += tarvel.readAllStandardOutput();
+            return ausgabe.count('\n');
+        };
+        tarvel.write("form,S1,S2,n\nrechteck,1000,2000,5\n");
+        QCOMPARE(zeilenBis(2), 2);
+        QVERIFY2(ausgabe.contains("\nrechteck,1000,2000,5,5,169.7,"), ausgabe.constData());
+        tarvel.write("rund,,,7\n");
+        tarvel.closeWriteChannel();
+        QVERIFY(tarvel.waitForFinished(20000));
+        ausgabe += tarvel.readAllStandardOutput();
+        QCOMPARE(ausgabe.count('\n'), 3);
+        QCOMPARE(tarvel.readAllStandardError(), QByteArray("Zeile 3: Feld „Durchmesser der Spule“ (D): '' ist kein "
+                                                           "gültiger Gleitkommawert.\n"));
+        QCOMPARE(tarvel.exitCode(), 1);
+    }
+
+    // The sheet is a document for people: its numbers in the regional
+    // settings' separators, the installer's record among them, while the
+    // text beside it keeps the point.
+    void sheetFollowsTheRegionalSettings()
     {
         QTemporaryDir ordner;
-        QFile csv(ordner.filePath(QStringLiteral("gut.csv")));
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("form,S1,S2,D,F,S,n,zuleitung\nrechteck,1000,2000,,0.5,2,3,0\nrund,,,1000,,,,");
-        csv.close();
-        const Result result = run({QStringLiteral("--tabelle"), csv.fileName()});
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+        const Result result = run(args("--rechteck 1000x2000 --windungen 5 --zuleitung 100 --gemessen-L 240.5 "
+                                       "--verleger Muster --pdf") +
+                                      QStringList{pfad},
+                                  {QStringLiteral("LANG=de_DE.UTF-8")});
+        QCOMPARE(result.err, QString());
         QCOMPARE(result.exitCode, 0);
-        const QStringList zeilen = result.out.split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(zeilen.size(), 3);
-        // The warning of the weak loop in words, in its column.
-        QVERIFY(csvFelder(zeilen[1]).contains(QStringLiteral("Die Induktivität liegt unter 120 µH.")));
-    }
+        QVERIFY(result.out.contains(QStringLiteral("Widerstand mit Zuleitung (Ω): 8.214\n")));
 
-    void tableWithoutItsHeaderIsRefused()
-    {
-        QTemporaryDir ordner;
-        QFile csv(ordner.filePath(QStringLiteral("ohne.csv")));
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("rechteck,1000,2000,,,,5,100\n");
-        csv.close();
-        const Result result = run({QStringLiteral("--tabelle"), csv.fileName()});
-        QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.err.startsWith(QStringLiteral("tarvel: die erste Zeile der Tabelle '") + csv.fileName() +
-                                       QStringLiteral("' muss form,S1,S2,D,F,S,n,zuleitung lauten\n\n")),
-                 qPrintable(result.err));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pfad, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(20000));
+        const QString blatt = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const char* zahl : {"169,7", "1,071", "8,214", "0,798", "240,5", "Muster"})
+            QVERIFY2(blatt.contains(QLatin1String(zahl)), zahl);
+        for (const char* zahl : {"169.7", "1.071", "8.214", "0.798"})
+            QVERIFY2(!blatt.contains(QLatin1String(zahl)), zahl);
     }
 };
 

@@ -92,6 +92,7 @@ class SchleifenblattSpeichernTest : public QObject {
 
 private:
     QTemporaryDir m_home;  // with its documents folder, where the dialog must start
+    QTemporaryDir m_laufzeit;
 
 private slots:
     void initTestCase()

@@ -135,7 +135,7 @@ private:
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         schreibeSchleifenblatt(blatt, pfad);
-        return laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pfad, QStringLiteral("-")}).text.simplified();
+        return sheetText(pfad).out;
     }
 
 private slots:

@@ -265,6 +265,7 @@ private slots:
         QTest::newRow("text with a sheet to a full device: no sheet")
             << args("--rund 1000 --pdf %2") << Ausgabe::VollesGeraet << voll;
         QTest::newRow("--help to a pipe nobody reads") << args("--help") << Ausgabe::PipeOhneLeser << pipe;
+        QTest::newRow("a table to a pipe nobody reads") << args("--tabelle %1") << Ausgabe::PipeOhneLeser << pipe;
         QTest::newRow("the sheet to a pipe nobody reads") << args("--rund 1000 --pdf -") << Ausgabe::PipeOhneLeser
                                                           << pipe;
         QTest::newRow("--help without standard output") << args("--help") << Ausgabe::Geschlossen << zu;

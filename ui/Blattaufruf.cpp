@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Blattaufruf.h"
+
+#include "Fehler.h"
+#include "Fehlerbericht.h"
+#include "Felder.h"
+#include "Schleifenblatt.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace tarvel {
+
+int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)
+{
+    if (!auftrag.blatt)
+        return Gerechnet;
+    // Text needs the font database of a GUI application; the offscreen
+    // platform gives one without any display.
+    std::optional<QGuiApplication> anwendung;
+    int argc = 3;
+    char programm[] = "tarvel";
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* argv[] = {programm, platform, offscreen, nullptr};
+    if (!QCoreApplication::instance())
+        anwendung.emplace(argc, argv);
+
+    liesSeparatorenAusEinstellungen();
+    const GerechneteSchleife schleife = rechneEingabe(auftrag.eingabe, aktuelleSeparatoren());
+    try {
+        Schleifenblatt blatt = schleifenblattFuer(schleife.ergebnis, QDateTime::currentDateTime());
+        blatt.einbauort = auftrag.blatt->einbauort;
+        blatt.abnahme = auftrag.blatt->abnahme;
+        if (auftrag.blatt->pfad == QStringLiteral("-")) {
+            const QByteArray pdf = schleifenblattPdf(blatt);
+            return ausgabe.aus({pdf.constData(), static_cast<std::size_t>(pdf.size())}) ? Gerechnet : MitMeldung;
+        }
+        schreibeSchleifenblatt(blatt, auftrag.blatt->pfad);
+        return Gerechnet;
+    } catch (const Fehler& f) {
+        ausgabe.fehler((withFullStop(QString::fromUtf8(f.what())) + u'\n').toStdString());
+        return MitMeldung;
+    }
+}
+
+} // namespace tarvel

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The loop sheet of a command line, made without a window: a document for
+// people, so its numbers follow the regional settings as in the windows.
+
+#include "Rechenaufruf.h"
+
+namespace tarvel {
+
+// The loop typed into a coil window with the regional settings' separators
+// and computed there, its sheet with the site and the installer's record,
+// written to its file (all or nothing, as schreibeSchleifenblatt) or for
+// "-" to standard output. A GUI application for the fonts is made on the
+// offscreen platform if there is none. Returns the exit code; a failure is
+// said on standard error as the window would show it.
+int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe);
+
+} // namespace tarvel
