@@ -181,6 +181,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
 {
     const Separatoren sep = schleife.separatoren;
     Kanalergebnis e;
+    e.schleifenText = eingabe.schleifen;
     e.lueckeText = eingabe.luecke;
     e.schaltung = eingabe.schaltung;
     e.wicklung = eingabe.wicklung;

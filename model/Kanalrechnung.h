@@ -61,9 +61,10 @@ struct Kanallesefehler {
 };
 
 struct Kanalergebnis {
-    // The inputs as read; the gap's text as typed.
+    // The inputs as read; the texts as typed.
     std::int32_t schleifen = 0;
     double luecke_mm = 0;
+    std::u16string schleifenText;
     std::u16string lueckeText;
     Schaltung schaltung = Schaltung::Reihe;
     Wicklung wicklung = Wicklung::Gleich;

@@ -29,9 +29,11 @@ int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)
         anwendung.emplace(argc, argv);
 
     liesSeparatorenAusEinstellungen();
-    const GerechneteSchleife schleife = rechneEingabe(auftrag.eingabe, aktuelleSeparatoren());
+    const GerechneteSchleife schleife = rechneEingabe(auftrag.eingabe, aktuelleSeparatoren(), auftrag.kanal);
     try {
-        Schleifenblatt blatt = schleifenblattFuer(schleife.ergebnis, QDateTime::currentDateTime());
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        Schleifenblatt blatt = schleife.kanal ? schleifenblattFuer(schleife.ergebnis, *schleife.kanal, jetzt)
+                                              : schleifenblattFuer(schleife.ergebnis, jetzt);
         blatt.einbauort = auftrag.blatt->einbauort;
         blatt.abnahme = auftrag.blatt->abnahme;
         if (auftrag.blatt->pfad == QStringLiteral("-")) {

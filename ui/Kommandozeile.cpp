@@ -43,6 +43,8 @@ enum class Wert {
     Datum,      // JJJJ-MM-TT, a day of the calendar
     Text,
     Datei,
+    Schaltung,  // reihe or parallel
+    Wicklung,   // gleich or wechselnd
 };
 
 namespace opt {
@@ -54,6 +56,11 @@ enum Option : std::size_t {
     Abstand,
     Zuleitung,
     Windungen,
+    // The detector channel.
+    Schleifen,
+    Luecke,
+    Schaltung,
+    Wicklung,
     Json,
     Pdf,
     Tabelle,
@@ -87,6 +94,10 @@ constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
     {opt::Abstand, "abstand", "S", Wert::Zahl},
     {opt::Zuleitung, "zuleitung", "m", Wert::Zahl},
     {opt::Windungen, "windungen", "n", Wert::Ganzzahl},
+    {opt::Schleifen, "schleifen", "N", Wert::Ganzzahl},
+    {opt::Luecke, "luecke", "g", Wert::Zahl},
+    {opt::Schaltung, "schaltung", "reihe|parallel", Wert::Schaltung},
+    {opt::Wicklung, "wicklung", "gleich|wechselnd", Wert::Wicklung},
     {opt::Json, "json", nullptr, Wert::Keiner},
     {opt::Pdf, "pdf", "datei", Wert::Datei},
     {opt::Tabelle, "tabelle", "datei", Wert::Datei},
@@ -114,6 +125,29 @@ static_assert(inTabellenfolge(), "one row per option, in the order of opt::Optio
 constexpr bool nurAufDemBlatt(Option option)
 {
     return option >= opt::Einbauort;
+}
+
+constexpr bool imKanal(Option option)
+{
+    return option >= opt::Schleifen && option <= opt::Wicklung;
+}
+
+std::optional<Schaltung> schaltungVon(const QString& text)
+{
+    if (text == QStringLiteral("reihe"))
+        return Schaltung::Reihe;
+    if (text == QStringLiteral("parallel"))
+        return Schaltung::Parallel;
+    return std::nullopt;
+}
+
+std::optional<Wicklung> wicklungVon(const QString& text)
+{
+    if (text == QStringLiteral("gleich"))
+        return Wicklung::Gleich;
+    if (text == QStringLiteral("wechselnd"))
+        return Wicklung::Wechselnd;
+    return std::nullopt;
 }
 
 // The file name of --pdf that stands for standard output.
@@ -235,6 +269,14 @@ private:
                 if (gesetzt(r.option))
                     return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(r.option))};
         }
+        for (const Rechenoption& r : Rechenoptionen) {
+            if (!imKanal(r.option) || !gesetzt(r.option))
+                continue;
+            if (gesetzt(opt::Rund))
+                return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --rechteck").arg(name(r.option))};
+            if (!gesetzt(opt::Schleifen))
+                return Aufruffehler{QStringLiteral("die Option %1 braucht --schleifen").arg(name(r.option))};
+        }
         if (!gesetzt(opt::Pdf)) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (nurAufDemBlatt(r.option) && gesetzt(r.option))
@@ -288,6 +330,14 @@ private:
                 return *grund;
             return std::nullopt;
         }
+        case Wert::Schaltung:
+            if (!schaltungVon(text))
+                return QStringLiteral("'%1' ist weder reihe noch parallel").arg(text);
+            return std::nullopt;
+        case Wert::Wicklung:
+            if (!wicklungVon(text))
+                return QStringLiteral("'%1' ist weder gleich noch wechselnd").arg(text);
+            return std::nullopt;
         case Wert::Keiner:
         case Wert::Text:
         case Wert::Datei:
@@ -316,6 +366,16 @@ private:
         for (const auto& [option, ziel] : felder)
             if (gesetzt(option))
                 *ziel = text(option);
+        if (gesetzt(opt::Schleifen)) {
+            Kanaleingabe& kanal = auftrag.kanal.emplace();
+            kanal.schleifen = text(opt::Schleifen);
+            if (gesetzt(opt::Luecke))
+                kanal.luecke = text(opt::Luecke);
+            if (gesetzt(opt::Schaltung))
+                kanal.schaltung = *schaltungVon(wert(opt::Schaltung));
+            if (gesetzt(opt::Wicklung))
+                kanal.wicklung = *wicklungVon(wert(opt::Wicklung));
+        }
         auftrag.json = gesetzt(opt::Json);
         if (gesetzt(opt::Pdf))
             auftrag.blatt = blattoptionen();
@@ -389,6 +449,13 @@ QString hilfeText()
         "                     nur das Blatt auf die Standardausgabe\n"
         "  --einbauort TEXT   der Einbauort auf dem Schleifenblatt\n"
         "\n"
+        "Mehrere Schleifen an einem Detektorkanal (nur mit --rechteck):\n"
+        "  --schleifen N      N gleiche Schleifen (1 bis 4) in einer Reihe längs\n"
+        "                     der Spur\n"
+        "  --luecke g         Lücke zwischen den Schleifen in mm (Vorgabe 1000)\n"
+        "  --schaltung A      reihe oder parallel (Vorgabe reihe)\n"
+        "  --wicklung W       gleich oder wechselnd (Vorgabe gleich)\n"
+        "\n"
         "Die Abnahme auf dem Schleifenblatt (nur mit --pdf):\n"
         "  --gemessen-L µH    gemessene Induktivität von Schleife und Zuleitung\n"
         "  --gemessen-R Ω     gemessener Widerstand von Schleife und Zuleitung\n"
@@ -406,7 +473,9 @@ QString hilfeText()
         "                     auf der Standardausgabe. Die Kopfzeile nennt die\n"
         "                     Spalten in beliebiger Folge: form (rechteck oder\n"
         "                     rund) und nach Bedarf S1, S2, D, d, F, S, n,\n"
-        "                     zuleitung, etwa form,S1,S2,D,F,S,n,zuleitung.\n"
+        "                     zuleitung, etwa form,S1,S2,D,F,S,n,zuleitung;\n"
+        "                     für einen Detektorkanal dazu schleifen, luecke,\n"
+        "                     schaltung und wicklung.\n"
         "                     Getrennt mit , (Dezimalpunkt) oder ; (Dezimalkomma);\n"
         "                     die Ausgabe ebenso.\n"
         "\n"

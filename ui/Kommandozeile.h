@@ -8,6 +8,7 @@
 // alone, so that the fuzz build without the windows reads it as the program
 // does.
 
+#include "Kanalrechnung.h"
 #include "Schleifenblatt.h"
 #include "Schleifenrechnung.h"
 
@@ -55,6 +56,8 @@ struct Blattoptionen {
 // number with '.' as the decimal separator.
 struct Schleifenauftrag {
     Schleifeneingabe eingabe;
+    // Set: several of the rectangular loop on one detector channel.
+    std::optional<Kanaleingabe> kanal;
     bool json = false;
     std::optional<Blattoptionen> blatt;
 };

@@ -72,14 +72,19 @@ QString anzeigbar(std::u16string_view text)
 
 // ---- One loop ------------------------------------------------------------------
 
-GerechneteSchleife tippeUndRechne(const Schleifeneingabe& eingabe, Separatoren separatoren)
+// The texts as they stand, in these separators; the channel's from the loop.
+GerechneteSchleife tippeUndRechne(const Schleifeneingabe& eingabe, Separatoren separatoren,
+                                  const std::optional<Kanaleingabe>& kanal)
 {
     Eingetippt eingetippt = tippeEin(eingabe, separatoren);
     Schleifenergebnis e =
         rechneSchleife(eingetippt.fenster, eingabe.n ? Rechenart::Induktivitaet : Rechenart::Windungssuche);
     // What typing the wire showed comes first among the window's messages.
     e.meldungen.insert(e.meldungen.begin(), eingetippt.meldungen.begin(), eingetippt.meldungen.end());
-    return {std::move(eingetippt.fenster), std::move(e)};
+    std::optional<Kanalergebnis> k;
+    if (kanal)
+        k = rechneKanal(e, *kanal);
+    return {std::move(eingetippt.fenster), std::move(e), std::move(k)};
 }
 
 QJsonValue zahl(const std::optional<double>& wert)
@@ -130,6 +135,38 @@ QJsonObject eingabenJson(const GerechneteSchleife& s)
     return eingaben;
 }
 
+// The channel's inputs and values beside the loop's; its warnings among the
+// loop's, its reason as the message where the loop has none.
+void fuegeKanalHinzu(QJsonObject& json, const Kanalergebnis& k)
+{
+    QJsonObject eingaben = json.value(QStringLiteral("eingaben")).toObject();
+    eingaben.insert(QStringLiteral("schleifen"), qt(k.schleifenText));
+    eingaben.insert(QStringLiteral("luecke"), qt(k.lueckeText));
+    eingaben.insert(QStringLiteral("schaltung"), k.schaltung == Schaltung::Reihe ? QStringLiteral("reihe")
+                                                                                   : QStringLiteral("parallel"));
+    eingaben.insert(QStringLiteral("wicklung"), k.wicklung == Wicklung::Gleich ? QStringLiteral("gleich")
+                                                                                 : QStringLiteral("wechselnd"));
+    json.insert(QStringLiteral("eingaben"), eingaben);
+
+    const std::optional<Kanalwerte>& w = k.werte;
+    const bool nachbarn = w && w->schleifen > 1;
+    QJsonArray empfindlichkeit;
+    for (std::int32_t j = 0; w && j < w->schleifen; ++j)
+        empfindlichkeit.append(w->empfindlichkeit[static_cast<std::size_t>(j)]);
+    json.insert(QStringLiteral("kanal_uH"), w ? QJsonValue(w->detektor_uH) : QJsonValue());
+    json.insert(QStringLiteral("schleife_uH"), w ? QJsonValue(w->schleife_uH) : QJsonValue());
+    json.insert(QStringLiteral("gegeninduktivitaet_uH"), nachbarn ? QJsonValue(w->gegeninduktivitaet_uH[0]) : QJsonValue());
+    json.insert(QStringLiteral("kopplung"), nachbarn ? QJsonValue(w->kopplung) : QJsonValue());
+    json.insert(QStringLiteral("empfindlichkeit"), w ? QJsonValue(empfindlichkeit) : QJsonValue());
+
+    QJsonArray warnungen = json.value(QStringLiteral("warnungen")).toArray();
+    for (const auto& warnung : k.warnungen)
+        warnungen.append(qt(warnung));
+    json.insert(QStringLiteral("warnungen"), warnungen);
+    if (json.value(QStringLiteral("meldung")).isNull() && !k.grund.empty())
+        json.insert(QStringLiteral("meldung"), qt(k.grund));
+}
+
 std::string jsonText(const GerechneteSchleife& s)
 {
     return QJsonDocument(alsJson(s)).toJson(QJsonDocument::Indented).toStdString();
@@ -148,11 +185,16 @@ enum Eingabe : std::size_t {
     F,
     S,
     n,
-    Zuleitung
+    Zuleitung,
+    Schleifen,
+    Luecke,
+    Schaltung,
+    Wicklung
 };
 }
 const std::vector<Tabellenspalte> Eingabespalten = {
     {"form", true}, {"S1"}, {"S2"}, {"D"}, {"d"}, {"F"}, {"S"}, {"n"}, {"zuleitung"},
+    {"schleifen"}, {"luecke"}, {"schaltung"}, {"wicklung"},
 };
 
 using Spaltenschreiber = void (*)(Tabellenschreiber&, const Schleifenergebnis&);
@@ -207,6 +249,34 @@ void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_
 
 using E = Schleifenergebnis;
 using W = Tabellenschreiber;
+
+// A channel's values, exactly, as --json gives them; one column of
+// sensitivity per loop a channel can have.
+using Kanalschreiber = void (*)(Tabellenschreiber&, const Kanalwerte&);
+struct Kanalspalte {
+    const char* name;
+    Kanalschreiber schreibe;
+};
+template <std::size_t Schleife>
+void empfindlichkeitVon(W& w, const Kanalwerte& k)
+{
+    genau(w, Schleife < static_cast<std::size_t>(k.schleifen) ? std::optional(k.empfindlichkeit[Schleife])
+                                                               : std::nullopt);
+}
+const Kanalspalte Kanalspalten[] = {
+    {"kanal_uH", [](W& w, const Kanalwerte& k) { w.zahl(k.detektor_uH); }},
+    {"schleife_uH", [](W& w, const Kanalwerte& k) { w.zahl(k.schleife_uH); }},
+    {"gegeninduktivitaet_uH",
+     [](W& w, const Kanalwerte& k) {
+         genau(w, k.schleifen > 1 ? std::optional(k.gegeninduktivitaet_uH[0]) : std::nullopt);
+     }},
+    {"kopplung", [](W& w, const Kanalwerte& k) { genau(w, k.schleifen > 1 ? std::optional(k.kopplung) : std::nullopt); }},
+    {"empfindlichkeit_1", &empfindlichkeitVon<0>},
+    {"empfindlichkeit_2", &empfindlichkeitVon<1>},
+    {"empfindlichkeit_3", &empfindlichkeitVon<2>},
+    {"empfindlichkeit_4", &empfindlichkeitVon<3>},
+};
+static_assert(std::size(Kanalspalten) == 4 + HoechsteSchleifenzahl);
 
 // Each number as shown, then exactly ("_genau"); counts, warnings.
 const Ergebnisspalte Ergebnisspalten[] = {
@@ -302,6 +372,11 @@ private:
                 w.text(Eingabespalten[k].name);
         for (const Ergebnisspalte& s : Ergebnisspalten)
             w.text(std::string_view(s.name));
+        if (mitKanal()) {
+            for (const Kanalspalte& s : Kanalspalten)
+                w.text(std::string_view(s.name));
+            w.text(std::string_view("warnungen_kanal"));
+        }
         w.text(std::string_view("meldung"));
         w.text(std::string_view("meldung_feldrechnung"));
         w.zeilenende();
@@ -323,7 +398,8 @@ private:
             if (!m_leser.hat(k))
                 continue;
             const std::string& zelle = *zeile.zellen[k];
-            if (k != spalte::Form && !getrimmt(zelle).empty() && liestSichAlsZahl(getrimmt(zelle)))
+            const bool wort = k == spalte::Form || k == spalte::Schaltung || k == spalte::Wicklung;
+            if (!wort && !getrimmt(zelle).empty() && liestSichAlsZahl(getrimmt(zelle)))
                 w.zahl(getrimmt(zelle));
             else
                 w.text(zelle);
@@ -340,12 +416,47 @@ private:
         }
     }
 
+    // Only a table with the column of the number of loops has a channel's columns.
+    bool mitKanal() const { return m_leser.hat(spalte::Schleifen); }
+
+    static std::string_view zelleVon(const Tabellenzeile& zeile, spalte::Eingabe k)
+    {
+        return zeile.zellen[k] ? getrimmt(*zeile.zellen[k]) : std::string_view();
+    }
+
+    // The row's channel: none without a number of loops; or why it is none.
+    std::variant<std::optional<Kanaleingabe>, std::u16string> kanalVon(const Tabellenzeile& zeile) const
+    {
+        auto zelle = [&](spalte::Eingabe k) { return zelleVon(zeile, k); };
+        if (zelle(spalte::Schleifen).empty()) {
+            for (const spalte::Eingabe k : {spalte::Luecke, spalte::Schaltung, spalte::Wicklung})
+                if (!zelle(k).empty())
+                    return u"die Spalte " + NachUtf16(Eingabespalten[k].name) + u" braucht schleifen";
+            return std::optional<Kanaleingabe>();
+        }
+        if (kleinbuchstaben(zelle(spalte::Form)) != "rechteck")
+            return std::u16string(u"die Spalte schleifen gilt nur für rechteck");
+        Kanaleingabe kanal;
+        kanal.schleifen = NachUtf16(zelle(spalte::Schleifen));
+        if (!zelle(spalte::Luecke).empty())
+            kanal.luecke = NachUtf16(zelle(spalte::Luecke));
+        const std::string schaltung = kleinbuchstaben(zelle(spalte::Schaltung));
+        if (schaltung == "parallel")
+            kanal.schaltung = Schaltung::Parallel;
+        else if (!schaltung.empty() && schaltung != "reihe")
+            return u"schaltung '" + NachUtf16(zelle(spalte::Schaltung)) + u"' ist weder reihe noch parallel";
+        const std::string wicklung = kleinbuchstaben(zelle(spalte::Wicklung));
+        if (wicklung == "wechselnd")
+            kanal.wicklung = Wicklung::Wechselnd;
+        else if (!wicklung.empty() && wicklung != "gleich")
+            return u"wicklung '" + NachUtf16(zelle(spalte::Wicklung)) + u"' ist weder gleich noch wechselnd";
+        return std::optional(kanal);
+    }
+
     // The row's loop, or why it is none.
     std::variant<Schleifeneingabe, std::u16string> eingabeVon(const Tabellenzeile& zeile) const
     {
-        auto zelle = [&](spalte::Eingabe k) {
-            return zeile.zellen[k] ? getrimmt(*zeile.zellen[k]) : std::string_view();
-        };
+        auto zelle = [&](spalte::Eingabe k) { return zelleVon(zeile, k); };
         Schleifeneingabe eingabe;
         const std::string form = kleinbuchstaben(zelle(spalte::Form));
         if (form == "rechteck")
@@ -377,26 +488,35 @@ private:
         wiederhole(zeile);
         const std::u16string ort = u"Zeile " + NachUtf16(std::to_string(zeile.zeile)) + u": ";
         std::u16string hinweis = NachUtf16(zeile.meldung);
-        std::optional<Schleifenergebnis> e;
+        std::optional<GerechneteSchleife> s;
         if (hinweis.empty()) {
             auto eingabe = eingabeVon(zeile);
+            auto kanal = kanalVon(zeile);
             if (const auto* warum = std::get_if<std::u16string>(&eingabe))
                 hinweis = ort + *warum;
+            else if (const auto* warumKanal = std::get_if<std::u16string>(&kanal))
+                hinweis = ort + *warumKanal;
             else
-                e = tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen).ergebnis;
+                s = tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen,
+                                   std::get<std::optional<Kanaleingabe>>(kanal));
         }
-        for (const Ergebnisspalte& s : Ergebnisspalten) {
+        const Schleifenergebnis* e = s ? &s->ergebnis : nullptr;
+        for (const Ergebnisspalte& spalte : Ergebnisspalten) {
             if (e)
-                s.schreibe(w, *e);
+                spalte.schreibe(w, *e);
             else
                 w.text(std::string_view());
         }
+        if (mitKanal())
+            schreibeKanal(s && s->kanal ? &*s->kanal : nullptr);
         std::u16string grund = hinweis;
         if (e) {
-            const std::u16string haupt = e->hauptmeldung();
+            std::u16string haupt = e->hauptmeldung();
+            if (haupt.empty() && s->kanal)
+                haupt = s->kanal->grund;
             if (!haupt.empty())
                 hinweis = ort + haupt;
-            if (!gerechnet(*e))
+            if (!gerechnet(*s))
                 grund = ort + (!haupt.empty()              ? haupt
                                : !e->feldMeldung.empty() ? e->feldMeldung
                                                          : std::u16string(meldung::WarnungExaktKeine));
@@ -405,6 +525,21 @@ private:
         w.text(e ? e->feldMeldung : std::u16string());
         w.zeilenende();
         return grund;
+    }
+
+    void schreibeKanal(const Kanalergebnis* k)
+    {
+        Tabellenschreiber& w = *m_schreiber;
+        for (const Kanalspalte& spalte : Kanalspalten) {
+            if (k && k->werte)
+                spalte.schreibe(w, *k->werte);
+            else
+                w.text(std::string_view());
+        }
+        std::u16string alle;
+        for (const auto& warnung : k ? k->warnungen : std::vector<std::u16string>())
+            alle += (alle.empty() ? u"" : u"; ") + warnung;
+        w.text(alle);
     }
 
     Tabellenleser m_leser;
@@ -507,27 +642,34 @@ QtMeldungenAus::~QtMeldungenAus()
     qInstallMessageHandler(m_vorher);
 }
 
-GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren)
+GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren,
+                                 const std::optional<Kanaleingabe>& kanal)
 {
+    auto tippe = [&](std::u16string& text) {
+        for (char16_t& c : text)
+            if (c == u'.')
+                c = separatoren.dezimal;
+    };
     Schleifeneingabe getippt = eingabe;
-    if (separatoren.dezimal != u'.') {
-        auto tippe = [&](std::u16string& text) {
-            for (char16_t& c : text)
-                if (c == u'.')
-                    c = separatoren.dezimal;
-        };
-        for (std::u16string* text : {&getippt.S1, &getippt.S2, &getippt.D})
-            tippe(*text);
-        for (std::optional<std::u16string>* text : {&getippt.d, &getippt.F, &getippt.S, &getippt.zuleitung})
-            if (*text)
-                tippe(**text);
-    }
-    return tippeUndRechne(getippt, separatoren);
+    for (std::u16string* text : {&getippt.S1, &getippt.S2, &getippt.D})
+        tippe(*text);
+    for (std::optional<std::u16string>* text : {&getippt.d, &getippt.F, &getippt.S, &getippt.zuleitung})
+        if (*text)
+            tippe(**text);
+    std::optional<Kanaleingabe> kanalGetippt = kanal;
+    if (kanalGetippt)
+        tippe(kanalGetippt->luecke);
+    return tippeUndRechne(getippt, separatoren, kanalGetippt);
 }
 
 bool gerechnet(const Schleifenergebnis& e)
 {
     return e.vollstaendig() && !(e.exaktZuSchwach && e.exaktKeine);
+}
+
+bool gerechnet(const GerechneteSchleife& s)
+{
+    return gerechnet(s.ergebnis) && (!s.kanal || s.kanal->vollstaendig());
 }
 
 QJsonObject alsJson(const GerechneteSchleife& s)
@@ -536,7 +678,7 @@ QJsonObject alsJson(const GerechneteSchleife& s)
     QJsonArray warnungen;
     for (const auto& warnung : e.warnungen)
         warnungen.append(qt(warnung));
-    return {
+    QJsonObject json = {
         {QStringLiteral("form"), formName(e.form)},
         {QStringLiteral("eingaben"), eingabenJson(s)},
         {QStringLiteral("windungen"), anzahl(e.windungen)},
@@ -554,6 +696,9 @@ QJsonObject alsJson(const GerechneteSchleife& s)
         {QStringLiteral("meldung"), text(e.hauptmeldung())},
         {QStringLiteral("meldung_feldrechnung"), text(e.feldMeldung)},
     };
+    if (s.kanal)
+        fuegeKanalHinzu(json, *s.kanal);
+    return json;
 }
 
 QString alsText(const Schleifenergebnis& e)
@@ -581,15 +726,32 @@ QString alsText(const Schleifenergebnis& e)
     return text + qt(e.geometrie) + u'\n';
 }
 
+QString alsText(const GerechneteSchleife& s)
+{
+    QString text = alsText(s.ergebnis);
+    if (!s.kanal)
+        return text;
+    const Kanalergebnis& k = *s.kanal;
+    text += QStringLiteral("\nDetektorkanal\n");
+    for (const auto& liste : {&k.eingaben, &k.zeilen})
+        for (const auto& zeile : *liste)
+            text += qt(zeile.bezeichnung) + QStringLiteral(": ") + qt(zeile.wert) + u'\n';
+    for (const auto& warnung : k.warnungen)
+        text += QStringLiteral("Warnung: ") + qt(warnung) + u'\n';
+    if (!k.grund.empty())
+        text += QStringLiteral("Meldung: ") + qt(k.grund) + u'\n';
+    return text;
+}
+
 int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blattschreiber& blatt)
 {
-    const GerechneteSchleife s = rechneEingabe(auftrag.eingabe, PunktUndKomma);
+    const GerechneteSchleife s = rechneEingabe(auftrag.eingabe, PunktUndKomma, auftrag.kanal);
     // With --pdf - the sheet alone goes to standard output.
     if (!auftrag.blatt || auftrag.blatt->pfad != Standardkanal) {
-        if (!ausgabe.aus(auftrag.json ? jsonText(s) : utf8(alsText(s.ergebnis))))
+        if (!ausgabe.aus(auftrag.json ? jsonText(s) : utf8(alsText(s))))
             return MitMeldung;
     }
-    int exitCode = gerechnet(s.ergebnis) ? Gerechnet : MitMeldung;
+    int exitCode = gerechnet(s) ? Gerechnet : MitMeldung;
     if (auftrag.blatt && blatt)
         exitCode = std::max(exitCode, blatt(auftrag, ausgabe));
     return exitCode;

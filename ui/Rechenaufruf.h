@@ -10,6 +10,7 @@
 // the regional settings, so a script gives the same answer everywhere.
 // Qt Core alone: the sheet is written by the Blattschreiber passed in.
 
+#include "Kanalrechnung.h"
 #include "Kommandozeile.h"
 #include "Schleifenrechnung.h"
 #include "Spulenmodell.h"
@@ -20,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,21 +97,28 @@ int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausg
 // A loop typed into a freshly opened coil window with these separators,
 // each '.' of its number texts typed as the decimal separator, and computed
 // by its button: "L = ?" with n given, the turns search without.
+// With a channel, its values from the loop so computed, the gap typed so too.
 struct GerechneteSchleife {
     Spulenmodell fenster;  // as typed, before the button
     Schleifenergebnis ergebnis;
+    std::optional<Kanalergebnis> kanal;
 };
-GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren);
+GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren,
+                                 const std::optional<Kanaleingabe>& kanal = std::nullopt);
 
 // Whether the loop counts as computed for the exit code: no message, and
 // not a count the exact computation finds no use for (no count up to 1000
 // reaches 120 µH there).
 bool gerechnet(const Schleifenergebnis& ergebnis);
+// And its channel, where one is asked for, has its values.
+bool gerechnet(const GerechneteSchleife& schleife);
 
 // The results as JSON: plain numbers, null where there is none, and the
 // inputs as the fields show them in "eingaben".
 QJsonObject alsJson(const GerechneteSchleife& schleife);
-// The results as lines of "label: value", the messages and warnings in words.
+// The results as lines of "label: value", the messages and warnings in words;
+// a channel's after the loop's.
 QString alsText(const Schleifenergebnis& ergebnis);
+QString alsText(const GerechneteSchleife& schleife);
 
 } // namespace tarvel

@@ -285,6 +285,104 @@ private slots:
         QCOMPARE(json.value(QStringLiteral("eingaben")).toObject(), QJsonDocument::fromJson(eingaben).object());
     }
 
+    // Loops of 2 x 2 m, n = 3, d 0.798 mm, S 2 mm, 1 m apart: the reference
+    // figures of the channel, each loop 95.06 µH, neighbours -0.792 µH.
+    void detectorChannelInJson_data()
+    {
+        QTest::addColumn<QString>("kanal");
+        QTest::addColumn<double>("kanal_uH");
+        QTest::addColumn<double>("gegeninduktivitaet_uH");
+        QTest::addColumn<QList<double>>("empfindlichkeit");
+        QTest::newRow("two alike in series") << QStringLiteral("--schleifen 2") << 188.53 << -0.792
+                                             << QList<double>{0.5042, 0.5042};
+        QTest::newRow("two alternating") << QStringLiteral("--schleifen 2 --wicklung wechselnd") << 191.70 << 0.792
+                                         << QList<double>{0.4959, 0.4959};
+        QTest::newRow("four in series, 100 m lead")
+            << QStringLiteral("--schleifen 4 --zuleitung 100") << 441.15 << -0.792
+            << QList<double>{0.2155, 0.2155, 0.2155, 0.2155};
+        QTest::newRow("four parallel, 100 m lead")
+            << QStringLiteral("--schleifen 4 --zuleitung 100 --schaltung parallel --luecke 1000") << 89.45 << -0.792
+            << QList<double>{0.0659, 0.0670, 0.0670, 0.0659};
+    }
+    void detectorChannelInJson()
+    {
+        QFETCH(QString, kanal);
+        QFETCH(double, kanal_uH);
+        QFETCH(double, gegeninduktivitaet_uH);
+        QFETCH(QList<double>, empfindlichkeit);
+        const Result result =
+            run(args("--rechteck 2000x2000 --windungen 3 --draht 0.798 --abstand 2 --json") + kanal.split(u' '));
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8()).object();
+        QVERIFY(near(json.value(QStringLiteral("kanal_uH")).toDouble(), kanal_uH, 0.005));
+        QVERIFY(near(json.value(QStringLiteral("schleife_uH")).toDouble(), 95.06, 0.005));
+        const double m = json.value(QStringLiteral("gegeninduktivitaet_uH")).toDouble();
+        QVERIFY(near(m, gegeninduktivitaet_uH, 0.0005));
+        QVERIFY(near(json.value(QStringLiteral("kopplung")).toDouble(),
+                     m / json.value(QStringLiteral("schleife_uH")).toDouble(), 1e-12));
+        const QJsonArray werte = json.value(QStringLiteral("empfindlichkeit")).toArray();
+        QCOMPARE(werte.size(), empfindlichkeit.size());
+        for (qsizetype i = 0; i < werte.size(); ++i)
+            QVERIFY2(near(werte[i].toDouble(), empfindlichkeit[i], 0.00005), qPrintable(QString::number(i)));
+        QCOMPARE(json.value(QStringLiteral("eingaben")).toObject().value(QStringLiteral("schleifen")).toString(),
+                 kanal.section(u' ', 1, 1));
+    }
+
+    // A channel the computation refuses: its reason, exit 1; one loop has no neighbour.
+    void detectorChannelRefusedOrAlone()
+    {
+        const Result fuenf = run(args("--rechteck 2000x2000 --windungen 3 --schleifen 5 --json"));
+        QCOMPARE(fuenf.exitCode, 1);
+        const QJsonObject json = QJsonDocument::fromJson(fuenf.out.toUtf8()).object();
+        QCOMPARE(json.value(QStringLiteral("meldung")).toString(), QStringLiteral("Schleifenzahl außerhalb 1 … 4"));
+        QVERIFY(json.value(QStringLiteral("kanal_uH")).isNull());
+        QVERIFY(json.value(QStringLiteral("exakt_uH")).isDouble());
+
+        const Result text = run(args("--rechteck 2000x2000 --windungen 3 --schleifen 2 --luecke 0.5"));
+        QCOMPARE(text.exitCode, 1);
+        QVERIFY2(text.out.endsWith(QStringLiteral(
+                     "\nDetektorkanal\nAnzahl der Schleifen: 2\nLücke zwischen den Schleifen (mm): 0.5\n"
+                     "Schaltung: in Reihe\nWicklung: gleich (alle im selben Sinn)\n"
+                     "Meldung: Lücke schmaler als der Draht: die Schleifen würden sich berühren\n")),
+                 qPrintable(text.out));
+
+        const Result allein = run(args("--rechteck 2000x2000 --windungen 3 --schleifen 1 --json"));
+        QCOMPARE(allein.exitCode, 0);
+        const QJsonObject eine = QJsonDocument::fromJson(allein.out.toUtf8()).object();
+        QCOMPARE(eine.value(QStringLiteral("kanal_uH")).toDouble(), eine.value(QStringLiteral("exakt_uH")).toDouble());
+        QVERIFY(eine.value(QStringLiteral("gegeninduktivitaet_uH")).isNull());
+        QCOMPARE(eine.value(QStringLiteral("empfindlichkeit")).toArray(), QJsonArray{1.0});
+    }
+
+    // A table with the number of loops: the channel's columns, each row's
+    // channel or its reason; rows without a number stay single loops.
+    void detectorChannelInTables()
+    {
+        const Tabellendatei datei("form;S1;S2;n;zuleitung;schleifen;schaltung\n"
+                                  "rechteck;2000;2000;3;100;4;parallel\n"
+                                  "rechteck;2000;2000;3;100;;\n"
+                                  "rund;2000;;3;;2;\n"
+                                  "rechteck;2000;2000;3;;2;quer\n");
+        const Result result = run({QStringLiteral("--tabelle"), datei.pfad()});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, QStringLiteral("Zeile 4: die Spalte schleifen gilt nur für rechteck\n"
+                                            "Zeile 5: schaltung 'quer' ist weder reihe noch parallel\n"));
+        const auto reihen = tabelle(result.out, u';', false);
+        QCOMPARE(reihen.size(), 4);
+        QCOMPARE(reihen[0].value(QStringLiteral("kanal_uH")).left(6), QStringLiteral("89,446"));
+        QCOMPARE(reihen[0].value(QStringLiteral("empfindlichkeit_1")).left(6), QStringLiteral("0,0658"));
+        QCOMPARE(reihen[0].value(QStringLiteral("empfindlichkeit_2")).left(6), QStringLiteral("0,0669"));
+        QCOMPARE(reihen[0].value(QStringLiteral("empfindlichkeit_4")).left(6), QStringLiteral("0,0658"));
+        QCOMPARE(reihen[0].value(QStringLiteral("warnungen_kanal")),
+                 QStringLiteral("Eine Schleife hat am Detektor weniger als ein Drittel ihrer Empfindlichkeit: "
+                                "ein Fahrzeug über ihr wird unsicher erkannt."));
+        QCOMPARE(reihen[1].value(QStringLiteral("kanal_uH")), QString());
+        QCOMPARE(reihen[1].value(QStringLiteral("detektor_uH")), QStringLiteral("161,06"));
+        QCOMPARE(reihen[3].value(QStringLiteral("meldung")),
+                 QStringLiteral("Zeile 5: schaltung 'quer' ist weder reihe noch parallel"));
+    }
+
     void unusableArgumentsEndWithTheHelp_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -322,6 +420,16 @@ private slots:
                                          << QStringLiteral("die Option --json nimmt keinen Wert");
         QTest::newRow("table with a loop") << args("--tabelle t.csv --rund 1000")
                                            << QStringLiteral("die Option --rund gilt nicht mit --tabelle");
+        QTest::newRow("channel of round loops") << args("--rund 1000 --schleifen 2")
+                                                << QStringLiteral("die Option --schleifen gilt nur mit --rechteck");
+        QTest::newRow("gap without loops") << args("--rechteck 1x1 --luecke 3")
+                                           << QStringLiteral("die Option --luecke braucht --schleifen");
+        QTest::newRow("unknown connection") << args("--rechteck 1000x1000 --schleifen 2 --schaltung quer")
+                                            << QStringLiteral("Wert der Option --schaltung: 'quer' ist weder reihe "
+                                                              "noch parallel");
+        QTest::newRow("unknown winding") << args("--rechteck 1000x1000 --schleifen 2 --wicklung Gleich")
+                                         << QStringLiteral("Wert der Option --wicklung: 'Gleich' ist weder gleich "
+                                                           "noch wechselnd");
     }
     void unusableArgumentsEndWithTheHelp()
     {
@@ -340,7 +448,8 @@ private slots:
                                    "--zuleitung m", "--windungen n", "--json", "--pdf DATEI", "--einbauort TEXT",
                                    "--tabelle DATEI", "form,S1,S2,D,F,S,n,zuleitung", "--gemessen-L µH",
                                    "--gemessen-R Ω", "--isolation MΩ", "--pruefspannung V", "--detektor TEXT",
-                                   "--kabel TEXT", "--schlitztiefe mm", "--verleger TEXT", "--einbaudatum JJJJ-MM-TT"})
+                                   "--kabel TEXT", "--schlitztiefe mm", "--verleger TEXT", "--einbaudatum JJJJ-MM-TT",
+                                   "--schleifen N", "--luecke g", "--schaltung A", "--wicklung W"})
             QVERIFY2(hilfe.contains(QString::fromUtf8(option)), option);
     }
 

@@ -141,6 +141,15 @@ private slots:
                            QStringLiteral("Induktivität nach Formel 159.7uH"),
                            QStringLiteral("Widerstand der Spule (Ω) 0.785"),
                            QStringLiteral("Windungen über 120 µH, exakt 6")};
+        QTest::newRow("channel of four, parallel")
+            << QString::fromUtf8("--rechteck 2000x2000 --windungen 3 --zuleitung 100 --schleifen 4 --schaltung parallel")
+                   .split(u' ')
+            << QStringList{QStringLiteral("Schleifenblatt: Detektorkanal"), QStringLiteral("Lücke 1000 mm"),
+                           QStringLiteral("4 Schleifen parallel entlang der Fahrspur"),
+                           QStringLiteral("Induktivität einer Schleife 95.06 µH"),
+                           QStringLiteral("Induktivität am Detektor 89.45 µH"),
+                           QStringLiteral("Empfindlichkeit Schleife 1 6.59 %"),
+                           QStringLiteral("Empfindlichkeit Schleife 2 6.70 %")};
     }
     void commandLineSheetHasTheRealValues()
     {
