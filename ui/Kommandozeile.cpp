@@ -269,14 +269,8 @@ private:
                 if (gesetzt(r.option))
                     return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(r.option))};
         }
-        for (const Rechenoption& r : Rechenoptionen) {
-            if (!imKanal(r.option) || !gesetzt(r.option))
-                continue;
-            if (gesetzt(opt::Rund))
-                return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --rechteck").arg(name(r.option))};
-            if (!gesetzt(opt::Schleifen))
-                return Aufruffehler{QStringLiteral("die Option %1 braucht --schleifen").arg(name(r.option))};
-        }
+        if (auto fehler = kanalWiderspruch())
+            return fehler;
         if (!gesetzt(opt::Pdf)) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (nurAufDemBlatt(r.option) && gesetzt(r.option))
@@ -285,6 +279,20 @@ private:
         // The sheet alone goes to standard output, where a pipe takes it.
         if (gesetzt(opt::Json) && gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardausgabe)
             return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2 -").arg(name(opt::Json), name(opt::Pdf))};
+        return std::nullopt;
+    }
+
+    // The channel's options: only for a rectangular loop, and with the number of loops.
+    std::optional<Aufruffehler> kanalWiderspruch() const
+    {
+        for (const Rechenoption& r : Rechenoptionen) {
+            if (!imKanal(r.option) || !gesetzt(r.option))
+                continue;
+            if (gesetzt(opt::Rund))
+                return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --rechteck").arg(name(r.option))};
+            if (!gesetzt(opt::Schleifen))
+                return Aufruffehler{QStringLiteral("die Option %1 braucht --schleifen").arg(name(r.option))};
+        }
         return std::nullopt;
     }
 

@@ -136,7 +136,7 @@ QJsonObject eingabenJson(const GerechneteSchleife& s)
 }
 
 // The channel's inputs and values beside the loop's; its warnings among the
-// loop's, its reason as the message where the loop has none.
+// loop's.
 void fuegeKanalHinzu(QJsonObject& json, const Kanalergebnis& k)
 {
     QJsonObject eingaben = json.value(QStringLiteral("eingaben")).toObject();
@@ -163,13 +163,30 @@ void fuegeKanalHinzu(QJsonObject& json, const Kanalergebnis& k)
     for (const auto& warnung : k.warnungen)
         warnungen.append(qt(warnung));
     json.insert(QStringLiteral("warnungen"), warnungen);
-    if (json.value(QStringLiteral("meldung")).isNull() && !k.grund.empty())
-        json.insert(QStringLiteral("meldung"), qt(k.grund));
 }
 
 std::string jsonText(const GerechneteSchleife& s)
 {
     return QJsonDocument(alsJson(s)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// The loop's main message, else its channel's reason; empty: none.
+std::u16string hauptmeldung(const GerechneteSchleife& s)
+{
+    std::u16string haupt = s.ergebnis.hauptmeldung();
+    return haupt.empty() && s.kanal ? s.kanal->grund : haupt;
+}
+
+// Why the loop does not count as computed; empty: it does.
+std::u16string warumNichtGerechnet(const GerechneteSchleife& s)
+{
+    if (gerechnet(s))
+        return {};
+    if (std::u16string haupt = hauptmeldung(s); !haupt.empty())
+        return haupt;
+    if (!s.ergebnis.feldMeldung.empty())
+        return s.ergebnis.feldMeldung;
+    return std::u16string(meldung::WarnungExaktKeine);
 }
 
 // ---- Tables ------------------------------------------------------------------------
@@ -480,6 +497,18 @@ private:
         return eingabe;
     }
 
+    // The row's loop and channel computed, or why there are none.
+    std::variant<GerechneteSchleife, std::u16string> rechneVon(const Tabellenzeile& zeile) const
+    {
+        auto eingabe = eingabeVon(zeile);
+        if (auto* warum = std::get_if<std::u16string>(&eingabe))
+            return std::move(*warum);
+        auto kanal = kanalVon(zeile);
+        if (auto* warum = std::get_if<std::u16string>(&kanal))
+            return std::move(*warum);
+        return tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen, std::get<std::optional<Kanaleingabe>>(kanal));
+    }
+
     // Writes the row; returns why the loop does not count as computed, with
     // its line, or nothing.
     std::u16string rechneZeile(const Tabellenzeile& zeile)
@@ -490,15 +519,11 @@ private:
         std::u16string hinweis = NachUtf16(zeile.meldung);
         std::optional<GerechneteSchleife> s;
         if (hinweis.empty()) {
-            auto eingabe = eingabeVon(zeile);
-            auto kanal = kanalVon(zeile);
-            if (const auto* warum = std::get_if<std::u16string>(&eingabe))
-                hinweis = ort + *warum;
-            else if (const auto* warumKanal = std::get_if<std::u16string>(&kanal))
-                hinweis = ort + *warumKanal;
+            auto gerechnet = rechneVon(zeile);
+            if (auto* schleife = std::get_if<GerechneteSchleife>(&gerechnet))
+                s = std::move(*schleife);
             else
-                s = tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen,
-                                   std::get<std::optional<Kanaleingabe>>(kanal));
+                hinweis = ort + std::get<std::u16string>(gerechnet);
         }
         const Schleifenergebnis* e = s ? &s->ergebnis : nullptr;
         for (const Ergebnisspalte& spalte : Ergebnisspalten) {
@@ -510,16 +535,11 @@ private:
         if (mitKanal())
             schreibeKanal(s && s->kanal ? &*s->kanal : nullptr);
         std::u16string grund = hinweis;
-        if (e) {
-            std::u16string haupt = e->hauptmeldung();
-            if (haupt.empty() && s->kanal)
-                haupt = s->kanal->grund;
-            if (!haupt.empty())
+        if (s) {
+            if (const std::u16string haupt = hauptmeldung(*s); !haupt.empty())
                 hinweis = ort + haupt;
-            if (!gerechnet(*s))
-                grund = ort + (!haupt.empty()              ? haupt
-                               : !e->feldMeldung.empty() ? e->feldMeldung
-                                                         : std::u16string(meldung::WarnungExaktKeine));
+            if (const std::u16string warum = warumNichtGerechnet(*s); !warum.empty())
+                grund = ort + warum;
         }
         w.text(hinweis);
         w.text(e ? e->feldMeldung : std::u16string());
@@ -693,7 +713,7 @@ QJsonObject alsJson(const GerechneteSchleife& s)
         {QStringLiteral("detektor_uH"), zahl(e.detektor_uH)},
         {QStringLiteral("schleifenanteil_prozent"), zahl(e.schleifenanteil_prozent)},
         {QStringLiteral("warnungen"), warnungen},
-        {QStringLiteral("meldung"), text(e.hauptmeldung())},
+        {QStringLiteral("meldung"), text(hauptmeldung(s))},
         {QStringLiteral("meldung_feldrechnung"), text(e.feldMeldung)},
     };
     if (s.kanal)
