@@ -13,6 +13,7 @@
 
 #include "Kommandozeile.h"
 #include "Rechenaufruf.h"
+#include "Stueckweise.h"
 #include "Tabelle.h"
 #include "Zahlentext.h"
 
@@ -31,25 +32,9 @@ using namespace tarvel;
 
 constexpr std::size_t HoechstensArgumente = 64;
 
-void pruefe(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
-}
-
 bool istUtf8OhneNul(const std::string& text)
 {
     return text.find('\0') == std::string::npos && NachUtf8(NachUtf16(text)) == text;
-}
-
-Tabellenquelle inStuecken(std::string_view text, std::size_t stueck)
-{
-    return [text, stueck, pos = std::size_t{0}](char* ziel, std::size_t groesse) mutable {
-        const std::size_t n = std::min({groesse, stueck, text.size() - pos});
-        std::memcpy(ziel, text.data() + pos, n);
-        pos += n;
-        return static_cast<std::ptrdiff_t>(n);
-    };
 }
 
 // The sheet's loop, typed with a decimal comma: the same loop as the text's.

@@ -9,6 +9,7 @@
 // The first byte chooses the header, the dialect written and the pieces;
 // the second how many times the rest (after its first 0xFF) is repeated.
 
+#include "Stueckweise.h"
 #include "Tabelle.h"
 #include "Zahlentext.h"
 
@@ -42,22 +43,6 @@ struct Gelesen {
     std::string abbruch;
     bool operator==(const Gelesen&) const = default;
 };
-
-void pruefe(bool bedingung)
-{
-    if (!bedingung)
-        std::abort();
-}
-
-Tabellenquelle inStuecken(std::string_view text, std::size_t stueck)
-{
-    return [text, stueck, pos = std::size_t{0}](char* ziel, std::size_t groesse) mutable {
-        const std::size_t n = std::min({groesse, stueck, text.size() - pos});
-        std::memcpy(ziel, text.data() + pos, n);
-        pos += n;
-        return static_cast<std::ptrdiff_t>(n);
-    };
-}
 
 Gelesen lies(std::string_view text, std::size_t stueck, const std::vector<Tabellenspalte>& spalten)
 {

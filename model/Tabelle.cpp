@@ -198,6 +198,8 @@ bool gleichOhneGrossKlein(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
 }
 
+}  // namespace
+
 std::string_view getrimmt(std::string_view text)
 {
     const auto leer = [](char c) { return c == ' ' || c == '\t'; };
@@ -207,8 +209,6 @@ std::string_view getrimmt(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-}  // namespace
 
 Tabellenquelle QuelleAus(std::istream& ein)
 {

@@ -78,6 +78,9 @@ using Tabellenquelle = std::function<std::ptrdiff_t(char* ziel, std::size_t groe
 // least one byte. The stream stays the caller's and must outlive the source.
 Tabellenquelle QuelleAus(std::istream& ein);
 
+// A cell without the spaces and tabs around it.
+std::string_view getrimmt(std::string_view text);
+
 class Tabellenleser {
 public:
     // `datei` is how messages name the table. The known columns' names must

@@ -7,6 +7,7 @@
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "ScreenFit.h"
+#include "Textlabel.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,21 +20,6 @@
 namespace tarvel {
 
 namespace {
-
-QLabel* textLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    // Field texts reach these labels: never read them as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-void zeigeText(QLabel& label, const QString& text)
-{
-    label.setText(text);
-    label.setVisible(!text.isEmpty());
-}
 
 QString mitDoppelpunkt(std::u16string_view beschreibung, std::u16string_view einheit)
 {

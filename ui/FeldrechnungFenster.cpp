@@ -8,6 +8,7 @@
 #include "Felder.h"
 #include "CoilWindow.h"
 #include "ScreenFit.h"
+#include "Textlabel.h"
 #include "Warnungen.h"
 
 #include <QApplication>
@@ -24,21 +25,6 @@
 namespace tarvel {
 
 namespace {
-
-QLabel* textLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    // Field texts reach these labels: never read them as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-void zeigeText(QLabel& label, const QString& text)
-{
-    label.setText(text);
-    label.setVisible(!text.isEmpty());
-}
 
 // Watches a coil window for the keys and the click that open the details
 // window or the sheet, and owns the details window once it is made. Events

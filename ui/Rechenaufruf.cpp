@@ -325,16 +325,6 @@ const Ergebnisspalte Ergebnisspalten[] = {
      }},
 };
 
-std::string_view getrimmt(std::string_view text)
-{
-    const auto leer = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && leer(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && leer(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string kleinbuchstaben(std::string_view text)
 {
     std::string klein(text);
