@@ -3,11 +3,11 @@
 
 #include "Blattdialog.h"
 #include "CoilWindow.h"
+#include "Detailfenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "ScreenFit.h"
-#include "Textlabel.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -227,11 +227,7 @@ void DetektorkanalFenster::showEvent(QShowEvent* event)
 
 void DetektorkanalFenster::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else if (event->matches(QKeySequence::Print))
-        AlsPdf->click();
-    else
+    if (!detailfensterTaste(*this, *event, *AlsPdf))
         QWidget::keyPressEvent(event);
 }
 

@@ -3,12 +3,12 @@
 
 #include "Blattdialog.h"
 #include "DetektorkanalFenster.h"
+#include "Detailfenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "CoilWindow.h"
 #include "ScreenFit.h"
-#include "Textlabel.h"
 #include "Warnungen.h"
 
 #include <QApplication>
@@ -228,11 +228,7 @@ void FeldrechnungFenster::showEvent(QShowEvent* event)
 
 void FeldrechnungFenster::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else if (event->matches(QKeySequence::Print))
-        AlsPdf->click();
-    else
+    if (!detailfensterTaste(*this, *event, *AlsPdf))
         QWidget::keyPressEvent(event);
 }
 

@@ -132,24 +132,6 @@ constexpr bool imKanal(Option option)
     return option >= opt::Schleifen && option <= opt::Wicklung;
 }
 
-std::optional<Schaltung> schaltungVon(const QString& text)
-{
-    if (text == QStringLiteral("reihe"))
-        return Schaltung::Reihe;
-    if (text == QStringLiteral("parallel"))
-        return Schaltung::Parallel;
-    return std::nullopt;
-}
-
-std::optional<Wicklung> wicklungVon(const QString& text)
-{
-    if (text == QStringLiteral("gleich"))
-        return Wicklung::Gleich;
-    if (text == QStringLiteral("wechselnd"))
-        return Wicklung::Wechselnd;
-    return std::nullopt;
-}
-
 // The file name of --pdf that stands for standard output.
 const QString Standardausgabe = QStringLiteral("-");
 
@@ -419,6 +401,32 @@ private:
 };
 
 } // namespace
+
+QString wort(Schaltung schaltung)
+{
+    return schaltung == Schaltung::Reihe ? QStringLiteral("reihe") : QStringLiteral("parallel");
+}
+
+QString wort(Wicklung wicklung)
+{
+    return wicklung == Wicklung::Gleich ? QStringLiteral("gleich") : QStringLiteral("wechselnd");
+}
+
+std::optional<Schaltung> schaltungVon(const QString& text)
+{
+    for (const Schaltung s : {Schaltung::Reihe, Schaltung::Parallel})
+        if (text == wort(s))
+            return s;
+    return std::nullopt;
+}
+
+std::optional<Wicklung> wicklungVon(const QString& text)
+{
+    for (const Wicklung w : {Wicklung::Gleich, Wicklung::Wechselnd})
+        if (text == wort(w))
+            return w;
+    return std::nullopt;
+}
 
 QString versionText()
 {

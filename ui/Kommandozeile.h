@@ -86,6 +86,13 @@ bool hatGrafischeOberflaeche(const QString& platform, const QString& x11Display,
 
 QStringList argumentList(int argc, const char* const* argv);
 
+// The channel's choices as the command line and tables write them
+// ("reihe", "parallel"; "gleich", "wechselnd"), and back; nothing for any other word.
+QString wort(Schaltung schaltung);
+QString wort(Wicklung wicklung);
+std::optional<Schaltung> schaltungVon(const QString& text);
+std::optional<Wicklung> wicklungVon(const QString& text);
+
 // The separators of numbers on the command line and in its text and JSON.
 inline constexpr Separatoren PunktUndKomma{u'.', u','};
 

@@ -142,10 +142,8 @@ void fuegeKanalHinzu(QJsonObject& json, const Kanalergebnis& k)
     QJsonObject eingaben = json.value(QStringLiteral("eingaben")).toObject();
     eingaben.insert(QStringLiteral("schleifen"), qt(k.schleifenText));
     eingaben.insert(QStringLiteral("luecke"), qt(k.lueckeText));
-    eingaben.insert(QStringLiteral("schaltung"), k.schaltung == Schaltung::Reihe ? QStringLiteral("reihe")
-                                                                                   : QStringLiteral("parallel"));
-    eingaben.insert(QStringLiteral("wicklung"), k.wicklung == Wicklung::Gleich ? QStringLiteral("gleich")
-                                                                                 : QStringLiteral("wechselnd"));
+    eingaben.insert(QStringLiteral("schaltung"), wort(k.schaltung));
+    eingaben.insert(QStringLiteral("wicklung"), wort(k.wicklung));
     json.insert(QStringLiteral("eingaben"), eingaben);
 
     const std::optional<Kanalwerte>& w = k.werte;
@@ -447,16 +445,20 @@ private:
         kanal.schleifen = NachUtf16(zelle(spalte::Schleifen));
         if (!zelle(spalte::Luecke).empty())
             kanal.luecke = NachUtf16(zelle(spalte::Luecke));
-        const std::string schaltung = kleinbuchstaben(zelle(spalte::Schaltung));
-        if (schaltung == "parallel")
-            kanal.schaltung = Schaltung::Parallel;
-        else if (!schaltung.empty() && schaltung != "reihe")
-            return u"schaltung '" + NachUtf16(zelle(spalte::Schaltung)) + u"' ist weder reihe noch parallel";
-        const std::string wicklung = kleinbuchstaben(zelle(spalte::Wicklung));
-        if (wicklung == "wechselnd")
-            kanal.wicklung = Wicklung::Wechselnd;
-        else if (!wicklung.empty() && wicklung != "gleich")
-            return u"wicklung '" + NachUtf16(zelle(spalte::Wicklung)) + u"' ist weder gleich noch wechselnd";
+        // An empty cell takes the default; the words in any case.
+        const auto wort = [&](spalte::Eingabe k) { return QString::fromStdString(kleinbuchstaben(zelle(k))); };
+        if (!zelle(spalte::Schaltung).empty()) {
+            const auto schaltung = schaltungVon(wort(spalte::Schaltung));
+            if (!schaltung)
+                return u"schaltung '" + NachUtf16(zelle(spalte::Schaltung)) + u"' ist weder reihe noch parallel";
+            kanal.schaltung = *schaltung;
+        }
+        if (!zelle(spalte::Wicklung).empty()) {
+            const auto wicklung = wicklungVon(wort(spalte::Wicklung));
+            if (!wicklung)
+                return u"wicklung '" + NachUtf16(zelle(spalte::Wicklung)) + u"' ist weder gleich noch wechselnd";
+            kanal.wicklung = *wicklung;
+        }
         return std::optional(kanal);
     }
 
