@@ -13,6 +13,7 @@
 #include "Meldungen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -284,19 +285,39 @@ std::u16string geometrieText(const Spulenmodell& fenster, const Schleifenergebni
            u" mm (Mitte zu Mitte); Gleichstrom, Schleife frei im Raum (Bewehrung im Boden senkt den Wert).";
 }
 
+// "Breite der Spule S1 (mm)": made once per field, as a long table needs
+// them row by row.
+constexpr std::size_t AnzahlSchleifenfelder = static_cast<std::size_t>(Schleifenfeld::Zuleitung) + 1;
+
+const std::u16string& eingabeBezeichnung(Schleifenform form, Schleifenfeld feld)
+{
+    static const auto bezeichnungen = [] {
+        std::array<std::array<std::u16string, AnzahlSchleifenfelder>, 2> alle;
+        for (const Schleifenform f : {Schleifenform::Rechteck, Schleifenform::Rund})
+            for (std::size_t k = 0; k < AnzahlSchleifenfelder; ++k) {
+                const Feldangabe* a = angabe(f, feldVon(static_cast<Schleifenfeld>(k), f));
+                if (a == nullptr)
+                    continue;  // a field the other shape has
+                std::u16string& bezeichnung = alle[static_cast<std::size_t>(f)][k];
+                bezeichnung = a->beschreibung;
+                if (!a->symbol.empty())
+                    bezeichnung += u' ' + text(a->symbol);
+                if (!a->einheit.empty())
+                    bezeichnung += u" (" + text(a->einheit) + u')';
+            }
+        return alle;
+    }();
+    return bezeichnungen[static_cast<std::size_t>(form)][static_cast<std::size_t>(feld)];
+}
+
 // The inputs as the sheet lists them: "Breite der Spule S1 (mm)" and the
 // text, n as typed or as the turns search found it.
 std::vector<Zeile> eingabeZeilen(const Spulenmodell& fenster, const Schleifenergebnis& e)
 {
     std::vector<Zeile> zeilen;
+    zeilen.reserve(7);
     auto eingabe = [&](Schleifenfeld schleifenfeld, const std::u16string& wert) {
-        const Feldangabe* a = angabe(e.form, feldVon(schleifenfeld, e.form));
-        std::u16string bezeichnung(a->beschreibung);
-        if (!a->symbol.empty())
-            bezeichnung += u' ' + text(a->symbol);
-        if (!a->einheit.empty())
-            bezeichnung += u" (" + text(a->einheit) + u')';
-        zeilen.push_back({bezeichnung, wert});
+        zeilen.push_back({eingabeBezeichnung(e.form, schleifenfeld), wert});
     };
     using enum Schleifenfeld;
     if (e.form == Schleifenform::Rechteck) {

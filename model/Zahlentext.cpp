@@ -297,32 +297,36 @@ void roundAt(std::string& ziffern, int& e, std::size_t stellen)
     }
 }
 
-// The exact decimal expansion of a nonzero finite double has at most 767
-// significant digits: "d.ddd…e±x".
-std::string_view exakteDezimalentwicklung(double betrag, char (&puffer)[800])
+// The decimal expansion of a nonzero finite double to this many digits
+// after the first, correctly rounded: "d.ddd…e±x". With 766 it is exact.
+std::string_view dezimalentwicklung(double betrag, int stellen, char (&puffer)[800])
 {
 #if defined(__cpp_lib_to_chars)
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 766);
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen);
     return {puffer, static_cast<std::size_t>(r.ptr - puffer)};
 #else
     // emscripten's libc++ has no floating-point to_chars; its C library
-    // (musl) prints every digit of the exact expansion.
-    const int laenge = std::snprintf(puffer, sizeof puffer, "%.766e", betrag);
+    // (musl) rounds correctly to any number of digits.
+    const int laenge = std::snprintf(puffer, sizeof puffer, "%.*e", stellen, betrag);
     return {puffer, static_cast<std::size_t>(laenge)};
 #endif
 }
 
-// The expansion cut to 18 significant digits, half up.
+// The exact expansion cut to 18 significant digits, half up: only the digit
+// after the 18th decides. Nineteen digits correctly rounded show it, unless
+// it shows as 5, which may be a 4 rounded up: then the exact expansion (at
+// most 767 digits) tells, at twice the cost.
 Rounded expansion(double betrag)
 {
     char puffer[800];
-    const std::string_view text = exakteDezimalentwicklung(betrag, puffer);
+    std::string_view text = dezimalentwicklung(betrag, ExpansionDigits, puffer);
+    if (text[1 + ExpansionDigits] == '5')
+        text = dezimalentwicklung(betrag, 766, puffer);
     const std::size_t ePos = text.find('e');
 
     Rounded ergebnis;
-    ergebnis.ziffern.reserve(768);
     ergebnis.ziffern += text[0];
-    ergebnis.ziffern.append(text.substr(2, ePos - 2));
+    ergebnis.ziffern.append(text.substr(2, std::min<std::size_t>(ePos - 2, ExpansionDigits)));
     int exponent = 0;
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
     ergebnis.e = exponent + 1;

@@ -334,8 +334,19 @@ std::string kleinbuchstaben(std::string_view text)
 
 class Tabellenrechner {
 public:
+    // The rows computed go out before the reader may wait for more input,
+    // so that a pipe gets each row at once, and a file in few writes.
     Tabellenrechner(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe)
-        : m_leser(std::move(quelle), datei, Eingabespalten), m_ausgabe(ausgabe)
+        : m_leser(
+              [this, quelle = std::move(quelle)](char* ziel, std::size_t groesse) -> std::ptrdiff_t {
+                  if (!gibAus()) {
+                      m_nichtAusgegeben = true;
+                      return 0;
+                  }
+                  return quelle(ziel, groesse);
+              },
+              datei, Eingabespalten),
+          m_ausgabe(ausgabe)
     {
     }
 
@@ -348,19 +359,19 @@ public:
         m_schreiber.emplace(m_leser.format());
         m_zahlen = m_leser.format().zahlen();
         schreibeKopf();
-        if (!gibAus())
-            return MitMeldung;
         int exitCode = Gerechnet;
         Tabellenzeile zeile;
-        while (m_leser.naechste(zeile)) {
+        while (m_leser.naechste(zeile) && !m_nichtAusgegeben) {
             const std::u16string grund = rechneZeile(zeile);
-            if (!gibAus())
+            if (m_schreiber->ausgabe().size() >= Ausgabemenge && !gibAus())
                 return MitMeldung;
             if (!grund.empty()) {
                 m_ausgabe.fehler(utf8(anzeigbar(grund)) + '\n');
                 exitCode = MitMeldung;
             }
         }
+        if (m_nichtAusgegeben || !gibAus())
+            return MitMeldung;
         if (!m_leser.abbruch().empty()) {
             m_ausgabe.fehler(m_leser.abbruch() + '\n');
             return MitMeldung;
@@ -387,8 +398,13 @@ private:
         w.zeilenende();
     }
 
+    // Written out at the latest at this size, however fast the input comes.
+    static constexpr std::size_t Ausgabemenge = std::size_t{64} * 1024;
+
     bool gibAus()
     {
+        if (!m_schreiber)
+            return true;  // the header is not read yet
         const bool geschrieben = m_ausgabe.aus(m_schreiber->ausgabe());
         m_schreiber->leere();
         return geschrieben;
@@ -554,6 +570,7 @@ private:
         w.text(alle);
     }
 
+    bool m_nichtAusgegeben = false;  // a write failed while the reader asked for input
     Tabellenleser m_leser;
     Ausgabe& m_ausgabe;
     std::optional<Tabellenschreiber> m_schreiber;
