@@ -276,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatFall{"padded_with_zeros", FormatFestDrei, 1.5, u"1.500"},
         FormatFall{"resistance_of_the_winding", FormatFestDrei, 0.6428571428571429, u"0.643"},
         FormatFall{"rounds_from_the_18_digit_expansion", FormatFestDrei, 0.1245, u"0.125"},
+        // 1.0564999999999999946…: its 19th digit is a 4, shown as 5 when rounded to 19.
+        FormatFall{"the_19th_digit_is_read_exactly", FormatFestDrei, 1.0565, u"1.056"},
         FormatFall{"largest_double", FormatFestDrei, Max, u"1.79769E308"},
         FormatFall{"smallest_denormal", FormatFestDrei, Denorm, u"0.000"},
 
