@@ -7,7 +7,7 @@ namespace tarvel {
 
 // Used exactly as listed, also where a value breaks the trend of its
 // neighbours (0.8 -> 0.344; 450, 700 and 1000 turns all -> 0.336).
-constexpr std::array<Tabellenzeile, 45> TabelleA{{
+constexpr std::array<Korrekturzeile, 45> TabelleA{{
     {1.0, 0.557},   {0.95, 0.506},  {0.9, 0.452},   {0.85, 0.394},  {0.8, 0.344},
     {0.75, 0.269},  {0.7, 0.2},     {0.65, 0.126},  {0.6, 0.046},   {0.55, -0.041},
     {0.5, -0.136},  {0.48, -0.177}, {0.46, -0.22},  {0.44, -0.264}, {0.42, -0.311},
@@ -19,7 +19,7 @@ constexpr std::array<Tabellenzeile, 45> TabelleA{{
     {0.05, -2.439}, {0.04, -2.662}, {0.03, -2.95},  {0.02, -3.355}, {0.01, -4.048},
 }};
 
-constexpr std::array<Tabellenzeile, 30> TabelleB{{
+constexpr std::array<Korrekturzeile, 30> TabelleB{{
     {1, 0.0},     {2, 0.114},   {3, 0.166},   {4, 0.197},   {5, 0.218},
     {6, 0.233},   {7, 0.244},   {8, 0.253},   {9, 0.26},    {10, 0.266},
     {15, 0.286},  {20, 0.297},  {25, 0.304},  {30, 0.308},  {35, 0.312},
@@ -44,7 +44,7 @@ constexpr long double strecke(double von, double bis)
 // the interpolation would form it in extended precision; formed once, by the
 // compiler, which rounds extended quotients as the FPU does.
 template <Richtung richtung, std::size_t N>
-constexpr std::array<long double, N> steigungen(const std::array<Tabellenzeile, N>& tabelle)
+constexpr std::array<long double, N> steigungen(const std::array<Korrekturzeile, N>& tabelle)
 {
     std::array<long double, N> s{};
     for (std::size_t i = 1; i < N; ++i)
@@ -74,7 +74,7 @@ constexpr auto StartA = [] {
 // Linear interpolation in a table whose keys run strictly in one direction;
 // both ends belong to the range. The search for the row starts at `ab`.
 template <Richtung richtung, std::size_t N>
-double interpoliere(const std::array<Tabellenzeile, N>& tabelle, const std::array<long double, N>& steigung, double x,
+double interpoliere(const std::array<Korrekturzeile, N>& tabelle, const std::array<long double, N>& steigung, double x,
                     std::size_t ab)
 {
     std::size_t i = ab;

@@ -13,15 +13,15 @@ namespace tarvel {
 // for it by exact comparison.
 inline constexpr double TabellenFehler = -20000.0;
 
-struct Tabellenzeile {
+struct Korrekturzeile {
     double schluessel;
     double wert;
 };
 
 // Ratio d/p, strictly descending from 1.0 to 0.01.
-extern const std::array<Tabellenzeile, 45> TabelleA;
+extern const std::array<Korrekturzeile, 45> TabelleA;
 // Turns, strictly ascending from 1 to 1000.
-extern const std::array<Tabellenzeile, 30> TabelleB;
+extern const std::array<Korrekturzeile, 30> TabelleB;
 
 // Linear interpolation in TabelleA; both ends belong to the range.
 double KorrekturA(double verhaeltnis);

@@ -12,18 +12,18 @@ using checked::stored;
 using Ext = long double;
 
 namespace {
-constexpr Ext Pi = 3.14159265358979323846264338327950288L;  // full 64-bit mantissa
+constexpr Ext PiExt = 3.14159265358979323846264338327950288L;  // full 64-bit mantissa
 constexpr Ext MmProM = 1000;
 } // namespace
 
 double QuerschnittAusDurchmesser(double d)
 {
-    return stored(static_cast<Ext>(d) * d * Pi / 4);
+    return stored(static_cast<Ext>(d) * d * PiExt / 4);
 }
 
 double DurchmesserAusQuerschnitt(double F)
 {
-    return stored(checked::sqrt(static_cast<Ext>(F) * 4 / Pi));
+    return stored(checked::sqrt(static_cast<Ext>(F) * 4 / PiExt));
 }
 
 std::int32_t UmfangRechteck(std::int32_t S1, std::int32_t S2)
@@ -41,7 +41,7 @@ double WiderstandSpule(double S1, double S2, std::int32_t n, double F)
 
 double WiderstandSpule(double D, std::int32_t n, double F)
 {
-    return stored(checked::quotient(Pi * D * n, static_cast<Ext>(F) * Leitfaehigkeit * MmProM));
+    return stored(checked::quotient(PiExt * D * n, static_cast<Ext>(F) * Leitfaehigkeit * MmProM));
 }
 
 double WiderstandZuleitung(double l, double F)

@@ -11,9 +11,7 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::u16string_view Fehlt = u"–";
-
-std::u16string text(std::u16string_view t)
+std::u16string alsText(std::u16string_view t)
 {
     return std::u16string(t);
 }
@@ -52,8 +50,8 @@ std::u16string schleifeInWorten(const Schleifenergebnis& s)
 {
     const Separatoren sep = s.separatoren;
     const auto& m = s.masse;
-    const std::u16string windungen = !s.windungen        ? text(u"n Windungen")
-                                     : *s.windungen == 1 ? text(u"1 Windung")
+    const std::u16string windungen = !s.windungen        ? alsText(u"n Windungen")
+                                     : *s.windungen == 1 ? alsText(u"1 Windung")
                                                          : ganzzahl(*s.windungen) + u" Windungen";
     return u"Jede Schleife " + FormatKurz(m.S1, sep) + u" × " + FormatKurz(m.S2, sep) + u" mm, " + windungen +
            u" Kupferdraht d = " + FormatKurz(m.d, sep) + u" mm im Abstand S = " + FormatKurz(m.S, sep) +
@@ -76,14 +74,14 @@ std::vector<Zeile> eingabeZeilen(const Kanaleingabe& eingabe)
     auto bezeichnung = [](Kanalfeld feld) {
         std::u16string b(beschreibung(feld));
         if (!einheit(feld).empty())
-            b += u" (" + text(einheit(feld)) + u')';
+            b += u" (" + alsText(einheit(feld)) + u')';
         return b;
     };
     return {
         {bezeichnung(Kanalfeld::Schleifen), eingabe.schleifen},
         {bezeichnung(Kanalfeld::Luecke), eingabe.luecke},
-        {u"Schaltung", text(name(eingabe.schaltung))},
-        {u"Wicklung", text(name(eingabe.wicklung))},
+        {u"Schaltung", alsText(name(eingabe.schaltung))},
+        {u"Wicklung", alsText(name(eingabe.wicklung))},
     };
 }
 
@@ -116,7 +114,7 @@ void schreibeZeilen(Kanalergebnis& e, Separatoren sep)
         // Small beside the loops': a third decimal.
         zeile(u"Gegeninduktivität benachbarter Schleifen", FormatFestDrei(w.gegeninduktivitaet_uH[0], sep) + u" µH");
         zeile(u"Kopplung benachbarter Schleifen", prozent(w.kopplung, sep));
-        zeile(u"Schleifen zusammen (" + text(name(e.schaltung)) + u")", mikrohenry(w.schleifen_uH, sep));
+        zeile(u"Schleifen zusammen (" + alsText(name(e.schaltung)) + u")", mikrohenry(w.schleifen_uH, sep));
     }
     zeile(u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, sep) + u" µH/m)",
           mikrohenry(w.zuleitung_uH, sep));
@@ -130,14 +128,14 @@ void schreibeZeilen(Kanalergebnis& e, Separatoren sep)
               klein);
     }
     const bool hoch = e.widerstand_ohm && *e.widerstand_ohm > HoechsterWiderstand;
-    zeile(u"Widerstand mit Zuleitung (Ω)", e.widerstand_ohm ? FormatFestDrei(*e.widerstand_ohm, sep) : text(Fehlt), hoch);
+    zeile(u"Widerstand mit Zuleitung (Ω)", e.widerstand_ohm ? FormatFestDrei(*e.widerstand_ohm, sep) : alsText(Fehlt), hoch);
 
     if (abstimmbereich)
-        e.warnungen.push_back(text(meldung::WarnungAbstimmbereich));
+        e.warnungen.push_back(alsText(meldung::WarnungAbstimmbereich));
     if (empfindlichkeit)
-        e.warnungen.push_back(text(meldung::WarnungEmpfindlichkeit));
+        e.warnungen.push_back(alsText(meldung::WarnungEmpfindlichkeit));
     if (hoch)
-        e.warnungen.push_back(text(meldung::WarnungKanalWiderstand));
+        e.warnungen.push_back(alsText(meldung::WarnungKanalWiderstand));
 }
 
 } // namespace
@@ -189,7 +187,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
     e.erlaeuterung = erlaeuterung(sep);
 
     if (schleife.form != Schleifenform::Rechteck) {
-        e.grund = text(meldung::KanalNurRechteck);
+        e.grund = alsText(meldung::KanalNurRechteck);
         return e;
     }
     if (schleife.lesefehler || !schleife.windungen) {

@@ -21,7 +21,6 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::u16string_view Fehlt = u"–";
 constexpr std::u16string_view KeineBis1000 = u"keine bis 1000";
 
 std::u16string text(std::u16string_view t)

@@ -67,6 +67,9 @@ struct Lesefehler {
     std::u16string text(Schleifenform form) const;
 };
 
+// What a row of the details shows for a value that is missing.
+inline constexpr std::u16string_view Fehlt = u"–";
+
 struct Zeile {
     std::u16string bezeichnung;
     std::u16string wert;

@@ -98,7 +98,7 @@ std::string aufzaehlung(const std::vector<std::string>& teile)
     return text;
 }
 
-namespace meldung {
+namespace tabellenmeldung {
 
 std::string leer(std::string_view datei)
 {
@@ -178,7 +178,7 @@ std::string lesefehler(std::string_view datei, std::size_t zeile)
     return ort(datei, zeile) + ": Lesefehler, Lesen abgebrochen.";
 }
 
-}  // namespace meldung
+}  // namespace tabellenmeldung
 
 static_assert(MaxZeile == std::size_t{64} * 1024 && MaxZelle == 1024, "the messages name the limits");
 
@@ -349,7 +349,7 @@ void Tabellenleser::beginneSatz()
 Tabellenleser::Schritt Tabellenleser::amDateiende()
 {
     if (m_lesefehler) {
-        stoppe(meldung::lesefehler(m_datei, m_zeile));
+        stoppe(tabellenmeldung::lesefehler(m_datei, m_zeile));
         return Schritt::Abbruch;
     }
     if (m_satz.zustand == Zustand::Zitat) {
@@ -366,7 +366,7 @@ Tabellenleser::Schritt Tabellenleser::nimm(int c)
 {
     const bool zeilenende = c == '\r' || c == '\n';
     if (m_pos - m_satzAnfang > MaxZeile && !(zeilenende && m_satz.zustand != Zustand::Zitat)) {
-        stoppe(meldung::zeileZuLang(m_datei, m_satz.zeile));
+        stoppe(tabellenmeldung::zeileZuLang(m_datei, m_satz.zeile));
         return Schritt::Abbruch;
     }
     if (m_satz.zustand == Zustand::Zitat)
@@ -429,7 +429,7 @@ Tabellenleser::Schritt Tabellenleser::zellByte(int c)
             zitatOffen();
             return Schritt::OffenesZitat;
         }
-        stoppe(meldung::zelleZuLang(m_datei, m_satz.zeile, spaltenAngabe(m_satz.spalte)));
+        stoppe(tabellenmeldung::zelleZuLang(m_datei, m_satz.zeile, spaltenAngabe(m_satz.spalte)));
         return Schritt::Abbruch;
     }
     if (c != ' ' && c != '\t') {
@@ -493,25 +493,25 @@ std::string Tabellenleser::satzMeldung() const
 {
     switch (m_satz.problem) {
     case Problem::Nul:
-        return meldung::nulZeichen(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
+        return tabellenmeldung::nulZeichen(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
     case Problem::OhneName:
-        return meldung::wertOhneSpaltenname(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
+        return tabellenmeldung::wertOhneSpaltenname(m_datei, m_satz.problemZeile, spaltenAngabe(m_satz.problemSpalte));
     case Problem::OffenesZitat:
-        return meldung::anfuehrungszeichenOffen(m_datei, m_satz.problemZeile);
+        return tabellenmeldung::anfuehrungszeichenOffen(m_datei, m_satz.problemZeile);
     case Problem::Keins:
         break;
     }
     if (m_datensatz == nullptr) {
         for (std::size_t spalte = 0; spalte < m_kopf.size(); ++spalte)
             if (!istUtf8(m_kopf[spalte]))
-                return meldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
+                return tabellenmeldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
         return {};
     }
     if (m_satz.zellen > m_zuordnung.size())
-        return meldung::zuVieleZellen(m_datei, m_satz.zeile, m_satz.zellen, m_zuordnung.size());
+        return tabellenmeldung::zuVieleZellen(m_datei, m_satz.zeile, m_satz.zellen, m_zuordnung.size());
     for (std::size_t spalte = 0; spalte < m_zuordnung.size(); ++spalte)
         if (m_zuordnung[spalte] >= 0 && !istUtf8(*m_datensatz->zellen[static_cast<std::size_t>(m_zuordnung[spalte])]))
-            return meldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
+            return tabellenmeldung::keinUtf8(m_datei, m_satz.zeile, spaltenAngabe(spalte));
     return {};
 }
 
@@ -531,7 +531,7 @@ bool Tabellenleser::leseKopf()
     m_datensatz = nullptr;
     const Ende ende = leseSatz();
     if (ende == Ende::Dateiende)
-        stoppe(meldung::leer(m_datei));
+        stoppe(tabellenmeldung::leer(m_datei));
     else if (ende == Ende::Satz)
         if (std::string problem = satzMeldung(); !problem.empty())
             stoppe(std::move(problem));
@@ -580,7 +580,7 @@ bool Tabellenleser::ordneSpalten()
         const auto k = static_cast<std::size_t>(bekannt - m_spalten.begin());
         if (m_vorhanden[k]) {
             if (!doppelt)
-                doppelt = meldung::doppelteSpalte(m_datei, m_satz.zeile, spalte + 1, name, spalteImKopf[k]);
+                doppelt = tabellenmeldung::doppelteSpalte(m_datei, m_satz.zeile, spalte + 1, name, spalteImKopf[k]);
             continue;
         }
         m_vorhanden[k] = true;
@@ -594,11 +594,11 @@ bool Tabellenleser::ordneSpalten()
     m_kopf = {};
 
     if (!unbekannt.empty())
-        stoppe(meldung::unbekannteSpalten(m_datei, m_satz.zeile, unbekannt));
+        stoppe(tabellenmeldung::unbekannteSpalten(m_datei, m_satz.zeile, unbekannt));
     else if (doppelt)
         stoppe(std::move(*doppelt));
     else if (!fehlend.empty())
-        stoppe(meldung::fehlendeSpalten(m_datei, m_satz.zeile, fehlend));
+        stoppe(tabellenmeldung::fehlendeSpalten(m_datei, m_satz.zeile, fehlend));
     return !m_gestoppt;
 }
 

@@ -110,7 +110,7 @@ QString formName(Schleifenform form)
 // n as typed, or as the turns search found it; none where it found none.
 std::optional<std::u16string> windungenText(const Schleifenergebnis& e)
 {
-    if (e.windungenText.empty() || e.windungenText == u"–")
+    if (e.windungenText.empty() || e.windungenText == Fehlt)
         return std::nullopt;
     return e.windungenText;
 }
@@ -253,7 +253,7 @@ void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_
         wert = wert.substr(0, wert.find(u' '));
         if (!wert.empty() && wert.front() == u'+')
             wert.remove_prefix(1);
-        if (wert != u"–") {
+        if (wert != Fehlt) {
             gezeigt(w, wert);
             return;
         }

@@ -53,7 +53,7 @@ struct Raster {
 };
 constexpr Raster R;
 
-const QColor Hellgrau{200, 200, 200};
+const QColor Trennlinienfarbe{200, 200, 200};
 
 QString ganzzahl(std::int32_t wert)
 {
@@ -429,7 +429,7 @@ double zeichneTabelle(Zeichner& z, const QString& ueberschrift, const QList<Schl
         const double rechts =
             z.text({x + breite - R.wertBreite, y, R.wertBreite, 30}, Qt::AlignRight | Qt::AlignTop, zeile.wert);
         y += std::max(links, rechts) + R.zeilenAbstand;
-        z.linie({x, y - R.zeilenAbstand / 2}, {x + breite, y - R.zeilenAbstand / 2}, R.trennlinie, Hellgrau);
+        z.linie({x, y - R.zeilenAbstand / 2}, {x + breite, y - R.zeilenAbstand / 2}, R.trennlinie, Trennlinienfarbe);
     }
     return y;
 }
