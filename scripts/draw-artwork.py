@@ -601,10 +601,17 @@ def render_icon(svg_path, size):
             continue
         x0, y0, x1, y1, r = x * scale, y * scale, (x + w) * scale, (y + h) * scale, min(rx * scale, w * scale / 2, h * scale / 2)
 
-        def inside(px, py):
-            qx = min(max(px, x0 + r), x1 - r)
-            qy = min(max(py, y0 + r), y1 - r)
-            return x0 <= px <= x1 and y0 <= py <= y1 and (px - qx) ** 2 + (py - qy) ** 2 <= r * r
+        def hits(px, py):
+            """How many of the pixel's n x n samples lie inside: those within
+            x0..x1 and y0..y1 whose squared distance from the inner rectangle
+            (dx^2 + dy^2) is at most r^2, each square formed once a column or row."""
+            dxs = [(sx - min(max(sx, x0 + r), x1 - r)) ** 2 for sx in (px + o for o in offsets) if x0 <= sx <= x1]
+            count = 0
+            for sy in (py + o for o in offsets):
+                if y0 <= sy <= y1:
+                    dy = (sy - min(max(sy, y0 + r), y1 - r)) ** 2
+                    count += sum(dx + dy <= r * r for dx in dxs)
+            return count
 
         for py in range(max(0, math.floor(y0)), min(size, math.ceil(y1))):
             row = pixels[py]
@@ -614,7 +621,7 @@ def render_icon(svg_path, size):
                    (x0 + r <= px and px + 1 <= x1 - r and y0 <= py and py + 1 <= y1):
                     cover = 1.0
                 else:
-                    cover = sum(inside(px + ox, py + oy) for oy in offsets for ox in offsets) / (n * n)
+                    cover = hits(px, py) / (n * n)
                 if cover > 0:
                     row[px] = over(row[px], colour, cover)
     return pixels
