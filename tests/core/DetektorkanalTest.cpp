@@ -127,8 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KanalGegeninduktivitaet, TheFarSeriesJoinsTheClosedForm)
 {
     const double seiten[][2] = {{2000, 2000}, {1000, 2000}, {3000, 500}, {300, 10000}};
-    for (const auto& [S1, S2] : seiten)
+    for (const auto& seite : seiten)
         for (const std::int32_t n : {1, 5}) {
+            const double S1 = seite[0];
+            const double S2 = seite[1];
             const double grenze = 4 * (S1 + S2) - S2;  // the near sides' distance there
             auto gegen = [&](double luecke) {
                 return rechne({.S1 = S1, .S2 = S2, .d = 0.798, .S = 10, .windungen = n, .schleifen = 2, .luecke = luecke})
