@@ -349,6 +349,9 @@ public:
           m_ausgabe(ausgabe)
     {
     }
+    // The reader's source refers to this object: it stays where it was made.
+    Tabellenrechner(const Tabellenrechner&) = delete;
+    Tabellenrechner& operator=(const Tabellenrechner&) = delete;
 
     int rechne()
     {
