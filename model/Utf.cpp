@@ -69,13 +69,9 @@ void HaengeUtf8An(std::string& ziel, char32_t c)
 std::string NachUtf8(std::u16string_view text)
 {
     std::string utf8;
-    utf8.reserve(text.size() + text.size() / 2);
+    utf8.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-            continue;
-        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;

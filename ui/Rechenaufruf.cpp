@@ -262,6 +262,15 @@ void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_
     w.text(std::string_view());
 }
 
+// A cell's warnings: "first; second".
+std::u16string verbunden(const std::vector<std::u16string>& warnungen)
+{
+    std::u16string alle;
+    for (const auto& warnung : warnungen)
+        alle += (alle.empty() ? u"" : u"; ") + warnung;
+    return alle;
+}
+
 using E = Schleifenergebnis;
 using W = Tabellenschreiber;
 
@@ -316,10 +325,7 @@ const Ergebnisspalte Ergebnisspalten[] = {
     {"schleifenanteil_prozent_genau", [](W& w, const E& e) { genau(w, e.schleifenanteil_prozent); }},
     {"warnungen",
      [](W& w, const E& e) {
-         std::u16string alle;
-         for (const auto& warnung : e.warnungen)
-             alle += (alle.empty() ? u"" : u"; ") + warnung;
-         w.text(alle);
+         w.text(verbunden(e.warnungen));
      }},
 };
 
@@ -567,10 +573,7 @@ private:
             else
                 w.text(std::string_view());
         }
-        std::u16string alle;
-        for (const auto& warnung : k ? k->warnungen : std::vector<std::u16string>())
-            alle += (alle.empty() ? u"" : u"; ") + warnung;
-        w.text(alle);
+        w.text(k ? verbunden(k->warnungen) : std::u16string());
     }
 
     bool m_nichtAusgegeben = false;  // a write failed while the reader asked for input
