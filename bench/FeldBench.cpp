@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Detektorkanal.h"
 #include "Feldrechnung.h"
+#include "Quadrupol.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,36 @@ void RoundExactSearchAllCounts(benchmark::State& state)
     }
 }
 
+// The 2000 × 2000 mm quadrupole, 0.798 mm wire at 2 mm.
+void QuadrupoleExact(benchmark::State& state)
+{
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    double S1 = 2000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(S1);
+        benchmark::DoNotOptimize(FeldInduktivitaetQuadrupol(S1, 2000, 0.798, 2, n));
+    }
+}
+
+// Ends at n = 3.
+void QuadrupoleExactSearch(benchmark::State& state)
+{
+    double S1 = 2000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(S1);
+        benchmark::DoNotOptimize(FeldWindungenSuchenQuadrupol(S1, 2000, 0.798, 2));
+    }
+}
+
+void QuadrupoleExactSearchAllCounts(benchmark::State& state)
+{
+    double seite = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(seite);
+        benchmark::DoNotOptimize(FeldWindungenSuchenQuadrupol(seite, seite, 0.1, 0.2));
+    }
+}
+
 // Four 2 × 2 m loops of ten turns in a row, 1 m apart, with 100 m of lead;
 // argument 0 in series, 1 in parallel.
 void FourLoopChannel(benchmark::State& state)
@@ -99,5 +130,8 @@ BENCHMARK(RectangularExactSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoundExactSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RectangularExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RoundExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuadrupoleExact)->Arg(3)->Arg(10);
+BENCHMARK(QuadrupoleExactSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuadrupoleExactSearchAllCounts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FourLoopChannel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FourLoopChannelFarApart)->Unit(benchmark::kMicrosecond);

@@ -60,6 +60,7 @@ namespace tarvel {
 namespace {
 
 using feld::areaSinus;
+using feld::betrag;
 using feld::Masstab;
 
 // Loops further apart than this many times S1 + S2 take the series.
@@ -73,15 +74,6 @@ constexpr auto Kehrwerte = [] {
         kehrwerte[k] = 1.0 / static_cast<double>(k);
     return kehrwerte;
 }();
-
-// √(x² + y²): hypot only where a square would leave the range of double.
-double betrag(double x, double y)
-{
-    const double quadrat = x * x + y * y;
-    if (quadrat > 1e-290 && quadrat < 1e290)
-        return std::sqrt(quadrat);
-    return std::hypot(x, y);
-}
 
 // Two turns of equal a × b rectangles (scaled lengths), one behind the
 // other along the b sides; results in units of µ0/4π.

@@ -2,7 +2,7 @@
 #pragma once
 
 // What the field computations share and the user never sees: the scale
-// lengths are taken in, an accurate asinh, the input checks, the straight
+// lengths are taken in, an accurate asinh and distance, the input checks, the straight
 // segments' closed forms, the rectangle's turn and the stacking of turns
 // that the single evaluation and the search both use. Not part of the
 // core's interface; the model and its sources are stated in
@@ -38,6 +38,15 @@ inline double areaSinus(double x)
     if (x > 1e8)
         return std::log(x) + std::numbers::ln2;
     return std::log1p(x + x * x / (1 + std::sqrt(1 + x * x)));
+}
+
+// √(x² + y²): hypot only where a square would leave the range of double.
+inline double betrag(double x, double y)
+{
+    const double quadrat = x * x + y * y;
+    if (quadrat > 1e-290 && quadrat < 1e290)
+        return std::sqrt(quadrat);
+    return std::hypot(x, y);
 }
 
 // The sizes in `masse` first, then the wire against the pitch and against

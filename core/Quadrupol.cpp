@@ -38,6 +38,7 @@ namespace tarvel {
 
 namespace {
 
+using feld::betrag;
 using feld::fehlschlag;
 using feld::induktivitaet;
 using feld::Masstab;
@@ -64,7 +65,7 @@ struct Quadrupolspule {
     double kreuz(double z) const
     {
         const double aussen = haelfte.a + d;
-        const double laengs = parallel(S2, std::sqrt(d * d + z * z)) - 2 * parallel(S2, std::sqrt(aussen * aussen + z * z))
+        const double laengs = parallel(S2, betrag(d, z)) - 2 * parallel(S2, std::sqrt(aussen * aussen + z * z))
                               + parallel(S2, std::sqrt(S1 * S1 + z * z));
         const double quer = 2 * (endeAnEnde(std::sqrt(S2 * S2 + z * z)) - endeAnEnde(z));
         return laengs + quer;

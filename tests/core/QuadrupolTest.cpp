@@ -250,6 +250,16 @@ TEST(Quadrupol, ScalesWithItsSizeToTheLastBit)
     }
 }
 
+// The centre sides' coupling grows as ln(1/d) without bound; squares of
+// lengths far below the outline's must not underflow to 0 on the way.
+TEST(Quadrupol, AWireThinnerThanAnyRealOneIsComputed)
+{
+    const double duenn = quadrupol(2000, 2000, 1e-10, 1e-10, 3);
+    const double duenner = quadrupol(2000, 2000, 1e-160, 1e-160, 3);
+    EXPECT_TRUE(std::isfinite(duenner));
+    EXPECT_GT(duenner, duenn);
+}
+
 // --- turns search ---------------------------------------------------------
 
 namespace {
