@@ -41,9 +41,9 @@ namespace tarvel {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-using feld::areaSinus;
 using feld::Masstab;
+using feld::Rechteckspule;
+using feld::Rundspule;
 
 std::optional<FeldFehler> pruefeMasse(std::initializer_list<double> masse, double d, double S, double kleinsteSeite)
 {
@@ -64,87 +64,6 @@ bool windungszahlGueltig(std::int32_t n)
 {
     return n >= 1 && n <= HoechsteWindungszahl;
 }
-
-// Neumann's form for parallel filaments of length l at distance a, in
-// units of µ0/4π, with √(l² + a²) − a written as l²/(√… + a).
-double parallel(double l, double a)
-{
-    const double t = std::sqrt(l * l + a * a);
-    return 2 * (l * areaSinus(l / a) - l * l / (a + t));
-}
-
-// Geometric mean distance of a circular area from itself, as a part of its radius.
-const double GmdKreisflaeche = std::exp(-0.25);
-
-struct Rechteckspule {
-    double a, b;  // sides
-
-    // One turn: each side with itself and with the opposite side, whose
-    // current runs the other way.
-    double eigen(double rho) const
-    {
-        const double g = rho * GmdKreisflaeche;
-        return 2 * (parallel(a, g) - parallel(a, b)) + 2 * (parallel(b, g) - parallel(b, a));
-    }
-
-    // Two turns z apart: each side with the same side of the other turn,
-    // at z, less the opposite side, diagonally across at w = √(b² + z²):
-    //     parallel(a, z) − parallel(a, w)
-    //       = 2a·[asinh(a·b²/(z·w·(P + G))) − a·b²·(1/(P + G) + 1/(z + w))/((P + z)(G + w))],
-    // P = √(a² + z²), G = √(a² + b² + z²); the difference of the two asinh and
-    // of the roots taken in closed form, so that far-apart turns (z ≫ a, b)
-    // lose no digits to cancellation.
-    double gegen(double z) const
-    {
-        const double P = std::sqrt(a * a + z * z);
-        const double Q = std::sqrt(b * b + z * z);
-        const double G = std::sqrt(a * a + b * b + z * z);
-        const double seiteA = a * (areaSinus(a * b * b / (z * Q * (P + G)))
-                                   - a * b * b * (1 / (P + G) + 1 / (z + Q)) / ((P + z) * (G + Q)));
-        const double seiteB = b * (areaSinus(b * a * a / (z * P * (Q + G)))
-                                   - b * a * a * (1 / (Q + G) + 1 / (z + P)) / ((Q + z) * (G + P)));
-        return 4 * (seiteA + seiteB);
-    }
-};
-
-struct Rundspule {
-    double D;
-
-    double eigen(double rho) const
-    {
-        const double r = D / 2;
-        return 4 * Pi * r * (std::log(8 * r / rho) - 1.75);
-    }
-
-    // Maxwell's M = µ0·r·[(2/k − k)·K − (2/k)·E], k² = 4r²/(4r² + z²),
-    // rearranged with E = K·(1 − Σ 2^(j−1)·c_j²) to
-    //     M = µ0/4π · π²·h·Σ_{j≥1} 2^j·c_j² / AGM(1, k'),  h = √(D² + z²),
-    // a sum of positive terms. The mean starts at its first step,
-    // a₁ = (1 + k')/2, b₁ = √k', and c₁ = (1 − k')/2, c_{j+1} = c_j²/(4·a_{j+1})
-    // are formed without a difference of near-equal numbers.
-    double gegen(double z) const
-    {
-        const double h = std::sqrt(D * D + z * z);
-        const double kStrich = z / h;
-        double a = (1 + kStrich) / 2;
-        double b = std::sqrt(kStrich);
-        double c = D * D / (2 * h * (h + z));
-        double gewicht = 2;
-        double summe = gewicht * c * c;
-        for (int schritt = 0; schritt < 40; ++schritt) {
-            const double an = (a + b) / 2;
-            b = std::sqrt(a * b);
-            a = an;
-            c = c * c / (4 * a);
-            gewicht *= 2;
-            const double term = gewicht * c * c;
-            summe += term;
-            if (term <= summe * 1e-17)
-                break;
-        }
-        return Pi * Pi * h * summe / a;
-    }
-};
 
 // Grows the stack one turn at a time: turn m adds its own inductance and
 // twice its mutual with each turn below, C_m = Σ_{k=1}^{m−1} M(k·S).
