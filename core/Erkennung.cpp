@@ -392,44 +392,43 @@ private:
         return m;
     }
 
-    // The unknown cells' mutual inductances with the loop's straight
-    // segments: along each grid line the closed form's node values, whose
-    // differences are the edges'.
+    // The closed form's values at the nodes of one grid line, at `lage`
+    // across it, for the loop's segments parallel to it: their differences
+    // are the edges' mutual inductances with the loop.
+    Eigen::VectorXd knotenwerte(const Schleife& s, const Windungsform& form, double H, double X, bool laengs,
+                                double lage) const
+    {
+        const int knotenzahl = laengs ? zeilen() : spalten();
+        Eigen::VectorXd knoten = Eigen::VectorXd::Zero(knotenzahl + 1);
+        for (std::int32_t k = 0; k < s.n; ++k) {
+            const double dz = H - windungstiefe(s, k);
+            for (const Strecke& st : form.alle()) {
+                if (st.laengs != laengs)
+                    continue;
+                const double rho = std::hypot(lage - st.quer, dz);
+                for (int q = 0; q <= knotenzahl; ++q) {
+                    const double u = laengs ? yKnoten(q + m_iy0) : xKnoten(q + m_ix0, X);
+                    knoten(q) += st.richtung
+                        * (feld::stammfunktionParallel(u - st.von, rho) - feld::stammfunktionParallel(u - st.bis, rho));
+                }
+            }
+        }
+        return knoten;
+    }
+
+    // The unknown cells' mutual inductances with the loop's straight segments.
     Eigen::VectorXd anregungStrecken(const Schleife& s, double H, double X) const
     {
         const Windungsform form = windungsform(s);
         Eigen::MatrixXd px(spalten(), zeilen() + 1);
         Eigen::MatrixXd py(spalten() + 1, zeilen());
-        Eigen::VectorXd knoten(std::max(spalten(), zeilen()) + 1);
-        for (int linie = 0; linie <= std::max(spalten(), zeilen()); ++linie) {
-            for (const bool laengs : {false, true}) {
-                const int linien = laengs ? spalten() : zeilen();
-                const int knotenzahl = laengs ? zeilen() : spalten();
-                if (linie > linien)
-                    continue;
-                const double lage = laengs ? xKnoten(linie + m_ix0, X) : yKnoten(linie + m_iy0);
-                knoten.setZero();
-                for (std::int32_t k = 0; k < s.n; ++k) {
-                    const double dz = H - windungstiefe(s, k);
-                    for (const Strecke& st : form.alle()) {
-                        if (st.laengs != laengs)
-                            continue;
-                        const double rho = std::hypot(lage - st.quer, dz);
-                        for (int q = 0; q <= knotenzahl; ++q) {
-                            const double u = laengs ? yKnoten(q + m_iy0) : xKnoten(q + m_ix0, X);
-                            knoten(q) += st.richtung
-                                * (feld::stammfunktionParallel(u - st.von, rho)
-                                   - feld::stammfunktionParallel(u - st.bis, rho));
-                        }
-                    }
-                }
-                for (int q = 0; q < knotenzahl; ++q) {
-                    if (laengs)
-                        py(linie, q) = knoten(q + 1) - knoten(q);
-                    else
-                        px(q, linie) = knoten(q + 1) - knoten(q);
-                }
-            }
+        for (int j = 0; j <= zeilen(); ++j) {
+            const Eigen::VectorXd knoten = knotenwerte(s, form, H, X, false, yKnoten(j + m_iy0));
+            px.col(j) = knoten.tail(spalten()) - knoten.head(spalten());
+        }
+        for (int i = 0; i <= spalten(); ++i) {
+            const Eigen::VectorXd knoten = knotenwerte(s, form, H, X, true, xKnoten(i + m_ix0, X));
+            py.row(i) = (knoten.tail(zeilen()) - knoten.head(zeilen())).transpose();
         }
         return zellenAusKanten(px, py);
     }
@@ -533,6 +532,57 @@ const Platte& platte(double B, double L, int kurz, bool spiegelX)
     naechster = (naechster + 1) % ablage.size();
     platz = std::make_unique<Platte>(B, L, nx, ny, spiegelX);
     return *platz;
+}
+
+// The Illinois variant of regula falsi: f(unten) > 0 > f(oben).
+template <typename F>
+double einschliessen(double unten, double fUnten, double oben, double fOben, const F& f)
+{
+    int seite = 0;
+    for (int schritt = 0; schritt < 60 && oben - unten > ErfassungshoeheGenauigkeit; ++schritt) {
+        const double H = (unten * fOben - oben * fUnten) / (fOben - fUnten);
+        const double wertH = f(H);
+        if (wertH > 0) {
+            unten = H;
+            fUnten = wertH;
+            fOben /= seite == 1 ? 2 : 1;
+            seite = 1;
+        } else {
+            oben = H;
+            fOben = wertH;
+            fUnten /= seite == -1 ? 2 : 1;
+            seite = -1;
+        }
+    }
+    return (unten + oben) / 2;
+}
+
+// The change falls with the height: the threshold bracketed from the curve
+// where it crosses it (above it, by doubling the height), then closed in
+// on. `abstand` is the logarithm of the change over the threshold, nearly
+// linear in the height.
+template <typename F>
+std::optional<double> erfassungshoehe(const std::vector<Kurvenpunkt>& punkte, double schwelle, const F& abstand)
+{
+    double unten = ErfassungshoeheVon;
+    double oben = FahrzeugkurveVon;
+    for (std::size_t i = 0; i < punkte.size() && punkte[i].prozent >= schwelle; ++i) {
+        unten = punkte[i].ort;
+        oben = i + 1 < punkte.size() ? punkte[i + 1].ort : 2 * unten;
+    }
+    double fUnten = abstand(unten);
+    double fOben = abstand(oben);
+    while (fOben > 0 && oben < ErfassungshoeheBis) {
+        unten = oben;
+        fUnten = fOben;
+        oben = std::min(2 * oben, ErfassungshoeheBis);
+        fOben = abstand(oben);
+    }
+    if (fUnten < 0)
+        return std::nullopt;
+    if (fOben > 0)
+        return ErfassungshoeheBis;
+    return einschliessen(unten, fUnten, oben, fOben, abstand);
 }
 
 } // namespace
@@ -654,51 +704,8 @@ Feldergebnis<Fahrzeugkurve, ErkennungFehler> FahrzeugKurve(const Schleife& schle
         kurve.punkte.push_back({H, -p * detektor_uH / 100, p});
     }
 
-    // The change falls with the height: bracket the threshold, from the
-    // curve where it crosses it, and close in on it by the Illinois
-    // variant of regula falsi on the logarithm of the change.
-    double unten = ErfassungshoeheVon;
-    double oben = FahrzeugkurveVon;
-    for (std::size_t i = 0; i < kurve.punkte.size(); ++i) {
-        if (kurve.punkte[i].prozent < schwelle_prozent)
-            break;
-        unten = kurve.punkte[i].ort;
-        oben = i + 1 < kurve.punkte.size() ? kurve.punkte[i + 1].ort : 2 * unten;
-    }
-    auto abstand = [&](double H) { return std::log(prozent(H) / schwelle_prozent); };
-    double fUnten = abstand(unten);
-    double fOben = abstand(oben);
-    while (fOben > 0 && oben < ErfassungshoeheBis) {
-        unten = oben;
-        fUnten = fOben;
-        oben = std::min(2 * oben, ErfassungshoeheBis);
-        fOben = abstand(oben);
-    }
-    if (fUnten < 0) {
-        kurve.erfassungshoehe_mm = std::nullopt;
-    } else if (fOben > 0) {
-        kurve.erfassungshoehe_mm = ErfassungshoeheBis;
-    } else {
-        int seite = 0;
-        for (int schritt = 0; schritt < 60 && oben - unten > ErfassungshoeheGenauigkeit; ++schritt) {
-            const double H = (unten * fOben - oben * fUnten) / (fOben - fUnten);
-            const double f = abstand(H);
-            if (f > 0) {
-                unten = H;
-                fUnten = f;
-                if (seite == 1)
-                    fOben /= 2;
-                seite = 1;
-            } else {
-                oben = H;
-                fOben = f;
-                if (seite == -1)
-                    fUnten /= 2;
-                seite = -1;
-            }
-        }
-        kurve.erfassungshoehe_mm = (unten + oben) / 2;
-    }
+    kurve.erfassungshoehe_mm = erfassungshoehe(kurve.punkte, schwelle_prozent,
+                                               [&](double H) { return std::log(prozent(H) / schwelle_prozent); });
     if (ausserhalb)
         return fehler<Fahrzeugkurve>(ErkennungFehler::AusserhalbZahlenbereich);
     return wert(std::move(kurve));
