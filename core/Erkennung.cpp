@@ -42,8 +42,8 @@
 // perpendicular edges not at all. Zero flux through every cell gives
 // M·I = −m and ΔL = −mᵀ·M⁻¹·m, m the cells' mutual inductances with the
 // loop. The plate is symmetric about y = 0 (and x = 0 without an offset),
-// and so is the loop's excitation: only a half (a quarter) of the cells
-// are unknowns. M depends on the plate alone, so its Cholesky factor is
+// and so is the loop's excitation (the quadrupole's is odd in x): only a
+// half (a quarter) of the cells are unknowns. M depends on the plate alone, so its Cholesky factor is
 // kept for every height and loop. Two grids, the coarser with two thirds
 // of the finer's cells, extrapolated linearly to a vanishing cell (the
 // error falls as the cell size).
@@ -301,20 +301,32 @@ constexpr int MaxZellenLang = 400;
 
 const double GmdStreifen = std::exp(-1.5);
 
-// The plate's cells, the mirror images that share a mesh current, and the
-// factor of the matrix of the distinct ones.
+// The plate's mirror image across the lane (x → −x), where the plate is
+// centred over the loop: the loop's excitation is even, the quadrupole's,
+// wound the other way in its mirrored half, odd.
+enum class Querspiegel { Keiner, Gleich, Umgekehrt };
+
+Querspiegel querspiegel(const Schleife& s, const Boden& b)
+{
+    if (b.X != 0)
+        return Querspiegel::Keiner;
+    return s.form == Schleifenform::Quadrupol ? Querspiegel::Umgekehrt : Querspiegel::Gleich;
+}
+
+// The plate's cells, the mirror images that share a mesh current (or its
+// reverse), and the factor of the matrix of the distinct ones.
 class Platte {
 public:
-    Platte(double B, double L, int nx, int ny, bool spiegelX)
-        : m_B(B), m_L(L), m_nx(nx), m_ny(ny), m_hx(B / nx), m_hy(L / ny), m_spiegelX(spiegelX),
-          m_ix0(spiegelX ? nx / 2 : 0), m_iy0(ny / 2)
+    Platte(double B, double L, int nx, int ny, Querspiegel spiegel)
+        : m_B(B), m_L(L), m_nx(nx), m_ny(ny), m_hx(B / nx), m_hy(L / ny), m_spiegel(spiegel),
+          m_ix0(spiegel == Querspiegel::Keiner ? 0 : nx / 2), m_iy0(ny / 2)
     {
         aufbauen();
     }
 
-    bool passt(double B, double L, int nx, bool spiegelX) const
+    bool passt(double B, double L, int nx, Querspiegel spiegel) const
     {
-        return B == m_B && L == m_L && nx == m_nx && spiegelX == m_spiegelX;
+        return B == m_B && L == m_L && nx == m_nx && spiegel == m_spiegel;
     }
 
     // ΔL in units of µ0/4π for the loop's unit current; the plate's centre
@@ -329,7 +341,7 @@ public:
     bool ok() const { return m_llt.info() == Eigen::Success; }
 
 private:
-    int bahnen() const { return m_spiegelX ? 4 : 2; }
+    int bahnen() const { return m_spiegel == Querspiegel::Keiner ? 2 : 4; }
     int spalten() const { return m_nx - m_ix0; }
     int zeilen() const { return m_ny - m_iy0; }
     Eigen::Index index(int i, int j) const { return static_cast<Eigen::Index>(i - m_ix0) * zeilen() + (j - m_iy0); }
@@ -371,9 +383,10 @@ private:
                     for (int l = m_iy0; l < m_ny; ++l) {
                         const int lSpiegel = m_ny - 1 - l;
                         double summe = zellen(k - i, l - j) + zellen(k - i, lSpiegel - j);
-                        if (m_spiegelX) {
+                        if (m_spiegel != Querspiegel::Keiner) {
                             const int kSpiegel = m_nx - 1 - k;
-                            summe += zellen(kSpiegel - i, l - j) + zellen(kSpiegel - i, lSpiegel - j);
+                            const double gespiegelt = zellen(kSpiegel - i, l - j) + zellen(kSpiegel - i, lSpiegel - j);
+                            summe += m_spiegel == Querspiegel::Gleich ? gespiegelt : -gespiegelt;
                         }
                         A(index(i, j), index(k, l)) = summe;
                     }
@@ -482,7 +495,7 @@ private:
     double m_B, m_L;
     int m_nx, m_ny;
     double m_hx, m_hy;
-    bool m_spiegelX;
+    Querspiegel m_spiegel;
     int m_ix0, m_iy0;  // the first unknown cell: the plate's upper half (quarter)
     Eigen::LLT<Eigen::MatrixXd> m_llt;
 };
@@ -520,17 +533,17 @@ std::array<int, 2> gitter(const Schleife& s, const Boden& b)
 }
 
 // The last few plates' factors, for the views' repeated calls.
-const Platte& platte(double B, double L, int kurz, bool spiegelX)
+const Platte& platte(double B, double L, int kurz, Querspiegel spiegel)
 {
     thread_local std::array<std::unique_ptr<Platte>, 6> ablage;
     thread_local std::size_t naechster = 0;
     const auto [nx, ny] = zellenzahlen(B, L, kurz);
     for (const auto& p : ablage)
-        if (p && p->passt(B, L, nx, spiegelX))
+        if (p && p->passt(B, L, nx, spiegel))
             return *p;
     auto& platz = ablage.at(naechster);
     naechster = (naechster + 1) % ablage.size();
-    platz = std::make_unique<Platte>(B, L, nx, ny, spiegelX);
+    platz = std::make_unique<Platte>(B, L, nx, ny, spiegel);
     return *platz;
 }
 
@@ -590,7 +603,7 @@ std::optional<double> erfassungshoehe(const std::vector<Kurvenpunkt>& punkte, do
 // For the tests of the grid's convergence: ΔL on one grid, µH.
 double BodenDeltaLAufGitter(const Schleife& schleife, const Boden& boden, int zellenKurz)
 {
-    const Platte& p = platte(boden.B, boden.L, zellenKurz, boden.X == 0);
+    const Platte& p = platte(boden.B, boden.L, zellenKurz, querspiegel(schleife, boden));
     return MuNullDurch4Pi * p.deltaL(schleife, boden.H, boden.X);
 }
 

@@ -164,9 +164,13 @@ TEST(ErkennungBoden, ReproducesTheReferenceFigures)
 
 TEST(ErkennungBoden, APlateMuchLargerThanTheLoopActsAsThePlane)
 {
-    for (const Schleife& schleife : {Rechteck, Rund})
+    struct Fall {
+        Schleife schleife;
+        double B;
+    };
+    for (const auto& [schleife, B] : {Fall{Rechteck, 4000}, Fall{Quadrupol, 4000}, Fall{Rund, 3000}})
         for (const double H : {150.0, 300.0})
-            EXPECT_NEAR(boden(schleife, {.B = 6000, .L = 6000, .H = H}) / ebene(schleife, H), 1, 0.005)
+            EXPECT_NEAR(boden(schleife, {.B = B, .L = B, .H = H}) / ebene(schleife, H), 1, 0.005)
                 << static_cast<int>(schleife.form) << " " << H;
 }
 
@@ -189,22 +193,34 @@ TEST(ErkennungBoden, AnOffsetAcrossActsAlikeOnEitherSide)
     }
 }
 
+// Centred, a quarter of the plate's cells are solved for, the rest their
+// mirror images (the quadrupole's with the reverse current); the least
+// offset solves for half of them.
+TEST(ErkennungBoden, TheMirroredQuarterGivesWhatTheHalfGives)
+{
+    for (const Schleife& schleife : {Rechteck, Quadrupol, Rund})
+        EXPECT_NEAR(boden(schleife, {.B = 1700, .L = 4500, .H = 200})
+                        / boden(schleife, {.B = 1700, .L = 4500, .H = 200, .X = 1e-9}),
+                    1, 1e-6)
+            << static_cast<int>(schleife.form);
+}
+
 // The error of the mesh-current grid falls as its cell size (halving the
 // cells halves it), and the extrapolation from two grids lies within 1 %
-// of the one from much finer grids.
+// of the one from finer grids.
 TEST(ErkennungBoden, TheGridConvergesAsItsCellSize)
 {
     const Boden pkw{.B = 1700, .L = 4500, .H = 150};
-    const double v12 = BodenDeltaLAufGitter(Rechteck, pkw, 12);
-    const double v24 = BodenDeltaLAufGitter(Rechteck, pkw, 24);
-    const double v48 = BodenDeltaLAufGitter(Rechteck, pkw, 48);
-    EXPECT_NEAR((v12 - v24) / (v24 - v48), 2, 0.3);
-    const double grenzwert = 2 * v48 - v24;
+    const double v8 = BodenDeltaLAufGitter(Rechteck, pkw, 8);
+    const double v16 = BodenDeltaLAufGitter(Rechteck, pkw, 16);
+    const double v32 = BodenDeltaLAufGitter(Rechteck, pkw, 32);
+    EXPECT_NEAR((v8 - v16) / (v16 - v32), 2, 0.2);
+    const double grenzwert = 2 * v32 - v16;
     EXPECT_NEAR(boden(Rechteck, pkw) / grenzwert, 1, 0.01);
     // Each grid overestimates: the coarser, the more.
-    EXPECT_LT(v12, v24);
-    EXPECT_LT(v24, v48);
-    EXPECT_LT(v48, grenzwert);
+    EXPECT_LT(v8, v16);
+    EXPECT_LT(v16, v32);
+    EXPECT_LT(v32, grenzwert);
 }
 
 TEST(ErkennungFahrzeug, TheCurveFallsWithTheHeightAndCrossesTheThresholdAtTheDetectionHeight)
