@@ -354,7 +354,10 @@ private:
         return feld::parallelVersetzt(0, l, di * l, (di + 1) * l, rho);
     }
 
-    void aufbauen()
+    // The mutual inductance of two cells di, dj apart, at (di + nx − 1, dj + ny − 1):
+    // their bottom and top edges (x) and their right and left edges (y),
+    // each pair with the signs of the senses.
+    Eigen::MatrixXd zellenabstaende() const
     {
         const auto nx = static_cast<Eigen::Index>(m_nx);
         const auto ny = static_cast<Eigen::Index>(m_ny);
@@ -367,14 +370,21 @@ private:
                 if (dj < m_ny)
                     py(di, dj) = kanten(m_hy, m_hx, dj, di);
             }
-        // Two cells di, dj apart: their bottom and top edges (x) and their
-        // right and left edges (y), each pair with the signs of the senses.
-        auto zellen = [&](int di, int dj) {
-            const int a = std::abs(di);
-            const int b = std::abs(dj);
-            return 2 * px(a, b) - px(a, std::abs(dj + 1)) - px(a, std::abs(dj - 1)) + 2 * py(a, b)
-                - py(std::abs(di + 1), b) - py(std::abs(di - 1), b);
-        };
+        Eigen::MatrixXd zellen(2 * nx - 1, 2 * ny - 1);
+        for (int di = 1 - m_nx; di < m_nx; ++di)
+            for (int dj = 1 - m_ny; dj < m_ny; ++dj) {
+                const int a = std::abs(di);
+                const int b = std::abs(dj);
+                zellen(di + m_nx - 1, dj + m_ny - 1) = 2 * px(a, b) - px(a, std::abs(dj + 1))
+                    - px(a, std::abs(dj - 1)) + 2 * py(a, b) - py(std::abs(di + 1), b) - py(std::abs(di - 1), b);
+            }
+        return zellen;
+    }
+
+    void aufbauen()
+    {
+        const Eigen::MatrixXd abstaende = zellenabstaende();
+        auto zellen = [&](int di, int dj) { return abstaende(di + m_nx - 1, dj + m_ny - 1); };
         const Eigen::Index n = static_cast<Eigen::Index>(spalten()) * zeilen();
         Eigen::MatrixXd A(n, n);
         for (int i = m_ix0; i < m_nx; ++i)
