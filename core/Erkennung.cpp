@@ -213,25 +213,27 @@ private:
     double m_R, m_X, m_zMitte;
 };
 
-// The periodic trapezoidal rule over [0, 2π), the points doubled until the
+// The periodic trapezoidal rule over [0, 2π) for an even integrand (the
+// loop is symmetric about y = 0, the ring centred there), each point in
+// (0, π) standing for itself and its mirror; the points doubled until the
 // sum changes by less than 1e-10 of the sum of the magnitudes.
 template <typename F>
 double periodischIntegrieren(const F& f)
 {
-    int punkte = 32;
-    double summe = 0;
-    double betraege = 0;
-    for (int i = 0; i < punkte; ++i) {
+    int punkte = 32;  // around the whole ring
+    double summe = f(0) + f(Pi);
+    double betraege = std::abs(f(0)) + std::abs(f(Pi));
+    for (int i = 1; i < punkte / 2; ++i) {
         const double w = f(2 * Pi * i / punkte);
-        summe += w;
-        betraege += std::abs(w);
+        summe += 2 * w;
+        betraege += 2 * std::abs(w);
     }
     double integral = summe * 2 * Pi / punkte;
     for (; punkte < 1 << 16; punkte *= 2) {
-        for (int i = 0; i < punkte; ++i) {
-            const double w = f(2 * Pi * (2 * i + 1) / (2 * punkte));
-            summe += w;
-            betraege += std::abs(w);
+        for (int i = 0; i < punkte / 2; ++i) {
+            const double w = f(Pi * (2 * i + 1) / punkte);
+            summe += 2 * w;
+            betraege += 2 * std::abs(w);
         }
         const double neu = summe * Pi / punkte;
         const bool fertig = std::abs(neu - integral) <= 1e-10 * betraege * Pi / punkte;

@@ -89,6 +89,42 @@ TEST(ErkennungRad, ReproducesTheReferenceFiguresOfTheQuadrupole)
     EXPECT_EQ(stellen(rad(Quadrupol, 1000).deltaL_uH, 4), "-0.1808");
 }
 
+// Neumann's double integral by the midpoint rule on both curves, no closed
+// form: the ring in 4000 steps, each long side of a one-turn 2000 × 2000
+// loop in 1 mm steps (the sides across the lane are perpendicular to the
+// ring's plane). The rim's lowest point 10 mm above the road, where the
+// ring comes closest to the wire and the rule around it needs most points.
+TEST(ErkennungRad, AgreesWithNeumannsDoubleIntegralWithTheRimJustAboveTheRoad)
+{
+    const Schleife eineWindung{.form = Schleifenform::Rechteck, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 1};
+    const Rad tief{.bodenabstand = 10, .X = 1000};
+    const double R = 311;
+    const double zMitte = 10 + R;
+    constexpr int ringSchritte = 4000;
+    constexpr int seitenSchritte = 2000;
+    double summe = 0;
+    for (int i = 0; i < ringSchritte; ++i) {
+        const double theta = 2 * Pi * (i + 0.5) / ringSchritte;
+        const double y = R * std::sin(theta);
+        const double z = zMitte - R * std::cos(theta);
+        double seiten = 0;
+        for (const double xSeite : {1000.0, -1000.0}) {
+            const double richtung = xSeite > 0 ? 1 : -1;
+            const double dx = tief.X - xSeite;
+            const double quer2 = dx * dx + (z + 30) * (z + 30);
+            for (int k = 0; k < seitenSchritte; ++k) {
+                const double ySeite = -1000 + (k + 0.5);
+                seiten += richtung / std::sqrt(quer2 + (y - ySeite) * (y - ySeite));
+            }
+        }
+        summe += seiten * R * std::cos(theta);
+    }
+    const double neumann = MuNullDurch4Pi * summe * (2 * Pi / ringSchritte);
+    const auto w = RadWirkung(eineWindung, tief);
+    ASSERT_TRUE(w.ok());
+    EXPECT_NEAR(w.wert.M_uH / neumann, 1, 1e-6);
+}
+
 // Far from a small loop, loop and ring couple as two magnetic dipoles, the
 // loop's upright (area A), the ring's across the lane (area πR²):
 // M = µ0/4π · 3·X·z·A·πR² / r⁵, with z the ring centre's height over the turn.
