@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <span>
@@ -616,6 +617,8 @@ std::optional<double> erfassungshoehe(const std::vector<Kurvenpunkt>& punkte, do
 double BodenDeltaLAufGitter(const Schleife& schleife, const Boden& boden, int zellenKurz)
 {
     const Platte& p = platte(boden.B, boden.L, zellenKurz, querspiegel(schleife, boden));
+    if (!p.ok())
+        return std::numeric_limits<double>::quiet_NaN();
     return MuNullDurch4Pi * p.deltaL(schleife, boden.H, boden.X);
 }
 
@@ -714,23 +717,26 @@ Feldergebnis<Fahrzeugkurve, ErkennungFehler> FahrzeugKurve(const Schleife& schle
         return fehler<Fahrzeugkurve>(ErkennungFehler::MassNichtPositiv);
 
     bool ausserhalb = false;
-    auto prozent = [&](double H) {
-        const auto deltaL = BodenDeltaL(schleife, Boden{boden.B, boden.L, H, boden.X});
-        if (!deltaL.ok())
-            ausserhalb = true;
-        return 100 * std::abs(deltaL.wert) / detektor_uH;
+    auto deltaL = [&](double H) {
+        const auto w = BodenDeltaL(schleife, Boden{boden.B, boden.L, H, boden.X});
+        ausserhalb = ausserhalb || !w.ok();
+        return w.wert;
     };
 
     Fahrzeugkurve kurve;
     kurve.punkte.reserve(FahrzeugkurvePunkte);
     for (int i = 0; i < FahrzeugkurvePunkte; ++i) {
         const double H = FahrzeugkurveVon + (FahrzeugkurveBis - FahrzeugkurveVon) * i / (FahrzeugkurvePunkte - 1);
-        const double p = prozent(H);
-        kurve.punkte.push_back({H, -p * detektor_uH / 100, p});
+        const double w = deltaL(H);
+        kurve.punkte.push_back({H, w, 100 * std::abs(w) / detektor_uH});
     }
 
-    kurve.erfassungshoehe_mm = erfassungshoehe(kurve.punkte, schwelle_prozent,
-                                               [&](double H) { return std::log(prozent(H) / schwelle_prozent); });
+    // A floor so far off that its change underflows counts as the least change.
+    auto abstand = [&](double H) {
+        const double p = 100 * std::abs(deltaL(H)) / detektor_uH;
+        return std::log(std::max(p, std::numeric_limits<double>::min()) / schwelle_prozent);
+    };
+    kurve.erfassungshoehe_mm = erfassungshoehe(kurve.punkte, schwelle_prozent, abstand);
     if (ausserhalb)
         return fehler<Fahrzeugkurve>(ErkennungFehler::AusserhalbZahlenbereich);
     return wert(std::move(kurve));

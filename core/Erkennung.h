@@ -83,7 +83,8 @@ struct Boden {
 Feldergebnis<double, ErkennungFehler> BodenDeltaL(const Schleife& schleife, const Boden& boden);
 
 // The same on one grid of cells, zellenKurz of them along the plate's
-// shorter side, without the extrapolation: for the tests of its convergence.
+// shorter side, without the extrapolation and without checking the inputs:
+// for the tests of its convergence. NaN where the plate's matrix has no factor.
 double BodenDeltaLAufGitter(const Schleife& schleife, const Boden& boden, int zellenKurz);
 
 // ΔL under an unbounded conducting plane at height H: the limit of a floor
