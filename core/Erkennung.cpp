@@ -74,17 +74,17 @@ struct Windungsform {
     std::array<Strecke, 8> strecken{};
     int anzahl = 0;
 
-    void add(Strecke s) { strecken.at(static_cast<std::size_t>(anzahl++)) = s; }
+    void anfuegen(Strecke s) { strecken.at(static_cast<std::size_t>(anzahl++)) = s; }
     std::span<const Strecke> alle() const { return {strecken.data(), static_cast<std::size_t>(anzahl)}; }
 };
 
 // Counter-clockwise seen from above: +x at the near side y = −S2/2.
 void rechteckAnfuegen(Windungsform& form, double x1, double x2, double S2, double sinn)
 {
-    form.add({false, x1, x2, -S2 / 2, sinn});
-    form.add({true, -S2 / 2, S2 / 2, x2, sinn});
-    form.add({false, x1, x2, S2 / 2, -sinn});
-    form.add({true, -S2 / 2, S2 / 2, x1, -sinn});
+    form.anfuegen({false, x1, x2, -S2 / 2, sinn});
+    form.anfuegen({true, -S2 / 2, S2 / 2, x2, sinn});
+    form.anfuegen({false, x1, x2, S2 / 2, -sinn});
+    form.anfuegen({true, -S2 / 2, S2 / 2, x1, -sinn});
 }
 
 Windungsform windungsform(const Schleife& s)
@@ -100,7 +100,8 @@ Windungsform windungsform(const Schleife& s)
     return form;
 }
 
-double windungstiefe(const Schleife& s, std::int32_t k)
+// z of turn k, below the road.
+double windungshoehe(const Schleife& s, std::int32_t k)
 {
     return -(s.t + k * s.S);
 }
@@ -181,7 +182,7 @@ public:
         const double dy = std::cos(theta);
         double summe = 0;
         for (std::int32_t k = 0; k < m_schleife.n; ++k) {
-            const double dz = z - windungstiefe(m_schleife, k);
+            const double dz = z - windungshoehe(m_schleife, k);
             summe += m_schleife.form == Schleifenform::Rund ? kreis(y, dz) : strecken(y, dz);
         }
         return summe * dy;
@@ -222,8 +223,10 @@ template <typename F>
 double periodischIntegrieren(const F& f)
 {
     int punkte = 32;  // around the whole ring
-    double summe = f(0) + f(Pi);
-    double betraege = std::abs(f(0)) + std::abs(f(Pi));
+    const double unten = f(0);
+    const double oben = f(Pi);
+    double summe = unten + oben;
+    double betraege = std::abs(unten) + std::abs(oben);
     for (int i = 1; i < punkte / 2; ++i) {
         const double w = f(2 * Pi * i / punkte);
         summe += 2 * w;
@@ -427,7 +430,7 @@ private:
         const int knotenzahl = laengs ? zeilen() : spalten();
         Eigen::VectorXd knoten = Eigen::VectorXd::Zero(knotenzahl + 1);
         for (std::int32_t k = 0; k < s.n; ++k) {
-            const double dz = H - windungstiefe(s, k);
+            const double dz = H - windungshoehe(s, k);
             for (const Strecke& st : form.alle()) {
                 if (st.laengs != laengs)
                     continue;
@@ -476,7 +479,7 @@ private:
             const double rho = std::sqrt(rho2);
             double M = 0;
             for (std::int32_t k = 0; k < s.n; ++k)
-                M += feld::kreiseGegen(r, rho, H - windungstiefe(s, k));
+                M += feld::kreiseGegen(r, rho, H - windungshoehe(s, k));
             return M / (2 * Pi * rho2) * (laengs ? x : -y);
         };
         auto kante = [&](double x1, double y1, double x2, double y2, bool laengs) {
@@ -515,7 +518,7 @@ private:
 
 int gerade(double x)
 {
-    return std::clamp(2 * static_cast<int>(std::lround(x / 2)), 2, MaxZellenLang);
+    return 2 * static_cast<int>(std::lround(std::clamp(x, 2.0, static_cast<double>(MaxZellenLang)) / 2));
 }
 
 // Even cell counts, the cells as square as the counts allow.
