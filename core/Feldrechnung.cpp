@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <numbers>
 
 // Model. n equal turns stacked at centre pitch S; each turn a filament in
 // the centre of a solid round copper wire of radius ρ = d/2, DC (uniform
