@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 // Model. n equal turns stacked at centre pitch S; each turn a filament in
 // the centre of a solid round copper wire of radius ρ = d/2, DC (uniform
@@ -39,53 +38,14 @@ namespace tarvel {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 using feld::fehlschlag;
 using feld::induktivitaet;
 using feld::Masstab;
 using feld::pruefeMasse;
 using feld::Rechteckspule;
+using feld::Rundspule;
 using feld::suchen;
 using feld::windungszahlGueltig;
-
-struct Rundspule {
-    double D;
-
-    double eigen(double rho) const
-    {
-        const double r = D / 2;
-        return 4 * Pi * r * (std::log(8 * r / rho) - 1.75);
-    }
-
-    // Maxwell's M = µ0·r·[(2/k − k)·K − (2/k)·E], k² = 4r²/(4r² + z²),
-    // rearranged with E = K·(1 − Σ 2^(j−1)·c_j²) to
-    //     M = µ0/4π · π²·h·Σ_{j≥1} 2^j·c_j² / AGM(1, k'),  h = √(D² + z²),
-    // a sum of positive terms. The mean starts at its first step,
-    // a₁ = (1 + k')/2, b₁ = √k', and c₁ = (1 − k')/2, c_{j+1} = c_j²/(4·a_{j+1})
-    // are formed without a difference of near-equal numbers.
-    double gegen(double z) const
-    {
-        const double h = std::sqrt(D * D + z * z);
-        const double kStrich = z / h;
-        double a = (1 + kStrich) / 2;
-        double b = std::sqrt(kStrich);
-        double c = D * D / (2 * h * (h + z));
-        double gewicht = 2;
-        double summe = gewicht * c * c;
-        for (int schritt = 0; schritt < 40; ++schritt) {
-            const double an = (a + b) / 2;
-            b = std::sqrt(a * b);
-            a = an;
-            c = c * c / (4 * a);
-            gewicht *= 2;
-            const double term = gewicht * c * c;
-            summe += term;
-            if (term <= summe * 1e-17)
-                break;
-        }
-        return Pi * Pi * h * summe / a;
-    }
-};
 
 } // namespace
 

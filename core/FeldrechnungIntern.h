@@ -2,11 +2,12 @@
 #pragma once
 
 // What the field computations share and the user never sees: the scale
-// lengths are taken in, an accurate asinh and distance, the input checks, the straight
-// segments' closed forms, the rectangle's turn and the stacking of turns
-// that the single evaluation and the search both use. Not part of the
-// core's interface; the model and its sources are stated in
-// Feldrechnung.cpp.
+// lengths are taken in, an accurate asinh and distance, the input checks,
+// Neumann's closed forms for parallel filaments and for coaxial circles,
+// the turn of each loop form and the stacking of turns that the single
+// evaluation and the search both use. Not part of the core's interface;
+// the model and its sources are stated in Feldrechnung.cpp. The forms are
+// in units of µ0/4π.
 
 #include "Feldrechnung.h"
 #include "Windungssuche.h"
@@ -82,6 +83,55 @@ inline double parallel(double l, double a)
 
 // Geometric mean distance of a circular area from itself, as a part of its radius.
 inline const double GmdKreisflaeche = std::exp(-0.25);
+
+// The second antiderivative of 1/√(u² + ρ²): two parallel filaments
+// [x1, x2] and [a, b] on lines ρ apart couple by
+// Q(x2 − a) − Q(x2 − b) − Q(x1 − a) + Q(x1 − b) (Grover, ch. 2, filaments
+// with an offset).
+inline double stammfunktionParallel(double u, double rho)
+{
+    return u * std::asinh(u / rho) - std::sqrt(u * u + rho * rho);
+}
+
+inline double parallelVersetzt(double x1, double x2, double a, double b, double rho)
+{
+    return stammfunktionParallel(x2 - a, rho) - stammfunktionParallel(x2 - b, rho)
+        - stammfunktionParallel(x1 - a, rho) + stammfunktionParallel(x1 - b, rho);
+}
+
+// Maxwell's mutual inductance of coaxial circles of radii r1, r2, z apart,
+// M = µ0·√(r1·r2)·[(2/k − k)·K − (2/k)·E], k² = 4·r1·r2/((r1 + r2)² + z²),
+// rearranged with E = K·(1 − Σ 2^(j−1)·c_j²) to
+//     M = µ0/4π · π²·h·Σ_{j≥1} 2^j·c_j² / AGM(1, k'),  h = √((r1 + r2)² + z²),
+// a sum of positive terms. The mean starts at its first step,
+// a₁ = (1 + k')/2, b₁ = √k', and c₁ = (1 − k')/2, c_{j+1} = c_j²/(4·a_{j+1})
+// are formed without a difference of near-equal numbers. Maxwell, Treatise
+// on Electricity and Magnetism, vol. 2, art. 701; K and E from the
+// arithmetic-geometric mean (Abramowitz & Stegun, 17.6).
+inline double kreiseGegen(double r1, double r2, double z)
+{
+    const double s = r1 + r2;
+    const double h = std::sqrt(s * s + z * z);
+    const double q = std::sqrt((r1 - r2) * (r1 - r2) + z * z);
+    const double kStrich = q / h;
+    double a = (1 + kStrich) / 2;
+    double b = std::sqrt(kStrich);
+    double c = 4 * r1 * r2 / (2 * h * (h + q));
+    double gewicht = 2;
+    double summe = gewicht * c * c;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        const double an = (a + b) / 2;
+        b = std::sqrt(a * b);
+        a = an;
+        c = c * c / (4 * a);
+        gewicht *= 2;
+        const double term = gewicht * c * c;
+        summe += term;
+        if (term <= summe * 1e-17)
+            break;
+    }
+    return std::numbers::pi * std::numbers::pi * h * summe / a;
+}
 
 struct Rechteckspule {
     double a, b;  // sides
@@ -175,5 +225,16 @@ inline FeldSuchergebnis fehlschlag(FeldFehler fehler)
 {
     return {FeldSuchausgang::Fehler, 0, 0, fehler};
 }
+struct Rundspule {
+    double D;
+
+    double eigen(double rho) const
+    {
+        const double r = D / 2;
+        return 4 * std::numbers::pi * r * (std::log(8 * r / rho) - 1.75);
+    }
+
+    double gegen(double z) const { return kreiseGegen(D / 2, D / 2, z); }
+};
 
 } // namespace tarvel::feld
