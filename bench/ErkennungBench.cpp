@@ -9,9 +9,9 @@ namespace {
 
 constexpr double Detektor = 95.06 + 33;  // µH: the 2000 × 2000 loop with 50 m of lead
 
-Schleife schleife(Schleifenform form)
+Schleife schleife(Bauform form)
 {
-    if (form == Schleifenform::Rund)
+    if (form == Bauform::Rund)
         return {.form = form, .D = 2000, .d = 0.798, .S = 2, .n = 3};
     return {.form = form, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 3};
 }
@@ -19,7 +19,7 @@ Schleife schleife(Schleifenform form)
 // The wheel's 101 tracks across the lane.
 void WheelCurve(benchmark::State& state)
 {
-    const Schleife s = schleife(static_cast<Schleifenform>(state.range(0)));
+    const Schleife s = schleife(static_cast<Bauform>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(RadKurve(s, Rad{}, Detektor));
 }
@@ -29,7 +29,7 @@ BENCHMARK(WheelCurve)->ArgName("form")->DenseRange(0, 2)->Unit(benchmark::kMilli
 // factors kept from the first run, as the view recomputes on each key.
 void VehicleCurve(benchmark::State& state)
 {
-    const Schleife s = schleife(static_cast<Schleifenform>(state.range(0)));
+    const Schleife s = schleife(static_cast<Bauform>(state.range(0)));
     const Boden boden{.B = static_cast<double>(state.range(1)), .L = static_cast<double>(state.range(2))};
     for (auto _ : state)
         benchmark::DoNotOptimize(FahrzeugKurve(s, boden, Detektor, 1));
@@ -43,7 +43,7 @@ BENCHMARK(VehicleCurve)
 // The same for a plate seen for the first time: its factors included.
 void VehicleCurveNewPlate(benchmark::State& state)
 {
-    const Schleife s = schleife(Schleifenform::Rechteck);
+    const Schleife s = schleife(Bauform::Rechteck);
     double B = static_cast<double>(state.range(0));
     const auto L = static_cast<double>(state.range(1));
     for (auto _ : state) {

@@ -90,7 +90,7 @@ void rechteckAnfuegen(Windungsform& form, double x1, double x2, double S2, doubl
 Windungsform windungsform(const Schleife& s)
 {
     Windungsform form;
-    if (s.form == Schleifenform::Rechteck) {
+    if (s.form == Bauform::Rechteck) {
         rechteckAnfuegen(form, -s.S1 / 2, s.S1 / 2, s.S2, 1);
     } else {
         // The right half clockwise: its centre side runs +y as the left's.
@@ -118,7 +118,7 @@ bool positiv(std::initializer_list<double> werte)
 
 std::optional<ErkennungFehler> pruefeSchleife(const Schleife& s)
 {
-    const bool rund = s.form == Schleifenform::Rund;
+    const bool rund = s.form == Bauform::Rund;
     const double breite = rund ? s.D : s.S1;
     const double laenge = rund ? s.D : s.S2;
     if (!endlich({breite, laenge, s.d, s.S, s.t}))
@@ -127,7 +127,7 @@ std::optional<ErkennungFehler> pruefeSchleife(const Schleife& s)
         return ErkennungFehler::MassNichtPositiv;
     if (s.d > s.S)
         return ErkennungFehler::WindungenUeberlappen;
-    const double kleinste = s.form == Schleifenform::Quadrupol ? std::min(s.S1 / 2 - s.d / 2, s.S2)
+    const double kleinste = s.form == Bauform::Quadrupol ? std::min(s.S1 / 2 - s.d / 2, s.S2)
                                                                 : std::min(breite, laenge);
     if (s.d >= kleinste)
         return ErkennungFehler::DrahtDickerAlsSchleife;
@@ -183,7 +183,7 @@ public:
         double summe = 0;
         for (std::int32_t k = 0; k < m_schleife.n; ++k) {
             const double dz = z - windungshoehe(m_schleife, k);
-            summe += m_schleife.form == Schleifenform::Rund ? kreis(y, dz) : strecken(y, dz);
+            summe += m_schleife.form == Bauform::Rund ? kreis(y, dz) : strecken(y, dz);
         }
         return summe * dy;
     }
@@ -266,11 +266,11 @@ Radwirkung radWirkung(const Schleife& schleife, const Rad& rad, double L_Ring)
 double gleicheWindungen(const Schleife& s, double h)
 {
     switch (s.form) {
-    case Schleifenform::Rechteck:
+    case Bauform::Rechteck:
         return feld::Rechteckspule{s.S1, s.S2}.gegen(h);
-    case Schleifenform::Rund:
+    case Bauform::Rund:
         return feld::kreiseGegen(s.D / 2, s.D / 2, h);
-    case Schleifenform::Quadrupol:
+    case Bauform::Quadrupol:
         break;
     }
     const Windungsform form = windungsform(s);
@@ -316,7 +316,7 @@ Querspiegel querspiegel(const Schleife& s, const Boden& b)
 {
     if (b.X != 0)
         return Querspiegel::Keiner;
-    return s.form == Schleifenform::Quadrupol ? Querspiegel::Umgekehrt : Querspiegel::Gleich;
+    return s.form == Bauform::Quadrupol ? Querspiegel::Umgekehrt : Querspiegel::Gleich;
 }
 
 // The plate's cells, the mirror images that share a mesh current (or its
@@ -339,7 +339,7 @@ public:
     // X across from the loop's, at height H.
     double deltaL(const Schleife& s, double H, double X) const
     {
-        Eigen::VectorXd m = s.form == Schleifenform::Rund ? anregungKreis(s, H, X) : anregungStrecken(s, H, X);
+        Eigen::VectorXd m = s.form == Bauform::Rund ? anregungKreis(s, H, X) : anregungStrecken(s, H, X);
         const Eigen::VectorXd loesung = m_llt.solve(m);
         return -static_cast<double>(bahnen()) * m.dot(loesung);
     }
@@ -533,8 +533,8 @@ std::array<int, 2> zellenzahlen(double B, double L, int kurz)
 std::array<int, 2> gitter(const Schleife& s, const Boden& b)
 {
     const double kurz = std::min(b.B, b.L);
-    const double schleifeKurz = s.form == Schleifenform::Rund      ? s.D
-        : s.form == Schleifenform::Quadrupol ? std::min(s.S1 / 2, s.S2)
+    const double schleifeKurz = s.form == Bauform::Rund      ? s.D
+        : s.form == Bauform::Quadrupol ? std::min(s.S1 / 2, s.S2)
                                              : std::min(s.S1, s.S2);
     const double zelle = std::min(GroessteZelle, schleifeKurz / 12);
     int fein = std::max(MindestZellen, gerade(std::ceil(kurz / zelle)));
@@ -691,7 +691,7 @@ Feldergebnis<std::vector<Kurvenpunkt>, ErkennungFehler> RadKurve(const Schleife&
         return fehler<Ergebnis>(*grund);
     if (const auto p = AenderungProzent(0, detektor_uH); !p.ok())
         return fehler<Ergebnis>(*p.fehler);
-    const double breite = schleife.form == Schleifenform::Rund ? schleife.D : schleife.S1;
+    const double breite = schleife.form == Bauform::Rund ? schleife.D : schleife.S1;
     const double rand = breite / 2 + RadkurveUeberstand;
     const double L_Ring = ringInduktivitaet(rad);
     Ergebnis kurve;

@@ -29,7 +29,7 @@ enum class ErkennungFehler {
     AusserhalbZahlenbereich,  // sizes so far apart that a value leaves the range of double
 };
 
-enum class Schleifenform {
+enum class Bauform {
     Rechteck,   // S1 × S2
     Rund,       // diameter D
     Quadrupol,  // S1 × S2 split along the lane by a centre slot, wound as a figure eight
@@ -40,7 +40,7 @@ enum class Schleifenform {
 // their centre sides d apart in the one centre slot, wound in opposite
 // senses, so that the 2n wires there carry the current one way.
 struct Schleife {
-    Schleifenform form = Schleifenform::Rechteck;
+    Bauform form = Bauform::Rechteck;
     double S1 = 0;  // across the lane (rectangle, quadrupole)
     double S2 = 0;  // along the lane (rectangle, quadrupole)
     double D = 0;   // round loop

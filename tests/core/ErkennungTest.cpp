@@ -22,9 +22,9 @@ constexpr double MuNullDurch4Pi = 1e-4;  // µH/mm
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // The installer's reference loop: 2000 × 2000 mm, three turns of 0.798 mm at 2 mm, 30 mm deep, 50 m of lead.
-constexpr Schleife Rechteck{.form = Schleifenform::Rechteck, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 3};
-constexpr Schleife Quadrupol{.form = Schleifenform::Quadrupol, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 3};
-constexpr Schleife Rund{.form = Schleifenform::Rund, .D = 1000, .d = 0.798, .S = 2, .n = 3};
+constexpr Schleife Rechteck{.form = Bauform::Rechteck, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 3};
+constexpr Schleife Quadrupol{.form = Bauform::Quadrupol, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 3};
+constexpr Schleife Rund{.form = Bauform::Rund, .D = 1000, .d = 0.798, .S = 2, .n = 3};
 constexpr double Zuleitung = 50 * ZuleitungUhProMeter;
 // The quadrupole's exact inductance, from its own computation.
 constexpr double QuadrupolExakt = 170.49;
@@ -96,7 +96,7 @@ TEST(ErkennungRad, ReproducesTheReferenceFiguresOfTheQuadrupole)
 // ring comes closest to the wire and the rule around it needs most points.
 TEST(ErkennungRad, AgreesWithNeumannsDoubleIntegralWithTheRimJustAboveTheRoad)
 {
-    const Schleife eineWindung{.form = Schleifenform::Rechteck, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 1};
+    const Schleife eineWindung{.form = Bauform::Rechteck, .S1 = 2000, .S2 = 2000, .d = 0.798, .S = 2, .n = 1};
     const Rad tief{.bodenabstand = 10, .X = 1000};
     const double R = 311;
     const double zMitte = 10 + R;
@@ -130,8 +130,8 @@ TEST(ErkennungRad, AgreesWithNeumannsDoubleIntegralWithTheRimJustAboveTheRoad)
 // M = µ0/4π · 3·X·z·A·πR² / r⁵, with z the ring centre's height over the turn.
 TEST(ErkennungRad, FarWheelCouplesAsTwoDipoles)
 {
-    const Schleife klein{.form = Schleifenform::Rechteck, .S1 = 200, .S2 = 300, .d = 0.798, .S = 2, .n = 1};
-    const Schleife kleinRund{.form = Schleifenform::Rund, .D = 200, .d = 0.798, .S = 2, .n = 1};
+    const Schleife klein{.form = Bauform::Rechteck, .S1 = 200, .S2 = 300, .d = 0.798, .S = 2, .n = 1};
+    const Schleife kleinRund{.form = Bauform::Rund, .D = 200, .d = 0.798, .S = 2, .n = 1};
     for (const auto& [schleife, flaeche] : {std::pair{klein, 200.0 * 300}, std::pair{kleinRund, Pi * 100 * 100}}) {
         const double X = 20000;
         const double z = 35 + 311 + 30;
@@ -144,15 +144,15 @@ TEST(ErkennungRad, FarWheelCouplesAsTwoDipoles)
 // for the wheel, whatever the loop's form.
 TEST(ErkennungRad, OverTheWireOfAHugeLoopTheRoundAndTheRectangleAgree)
 {
-    const Schleife gross{.form = Schleifenform::Rechteck, .S1 = 2e5, .S2 = 2e5, .d = 0.798, .S = 2, .n = 1};
-    const Schleife grossRund{.form = Schleifenform::Rund, .D = 2e5, .d = 0.798, .S = 2, .n = 1};
+    const Schleife gross{.form = Bauform::Rechteck, .S1 = 2e5, .S2 = 2e5, .d = 0.798, .S = 2, .n = 1};
+    const Schleife grossRund{.form = Bauform::Rund, .D = 2e5, .d = 0.798, .S = 2, .n = 1};
     EXPECT_NEAR(rad(grossRund, 1e5).M_uH / rad(gross, 1e5).M_uH, 1, 1e-3);
 }
 
 TEST(ErkennungRad, TheCurveRunsFromHalfAMetreOutsideOneSlotToTheOtherAndIsSymmetric)
 {
     for (const Schleife& schleife : {Rechteck, Quadrupol, Rund}) {
-        const double halb = (schleife.form == Schleifenform::Rund ? schleife.D : schleife.S1) / 2 + 500;
+        const double halb = (schleife.form == Bauform::Rund ? schleife.D : schleife.S1) / 2 + 500;
         const auto kurve = RadKurve(schleife, Rad{}, detektorRechteck());
         ASSERT_TRUE(kurve.ok());
         ASSERT_EQ(kurve.wert.size(), 101U);
@@ -180,10 +180,10 @@ TEST(ErkennungEbene, FarPlaneActsOnTheLoopsDipole)
     for (const Schleife& schleife : {Rechteck, Quadrupol, Rund}) {
         const double H = 1e5;
         const double z = 2 * (H + 30);
-        const double flaeche = schleife.form == Schleifenform::Rund ? Pi * 500 * 500 : 2000.0 * 2000;
+        const double flaeche = schleife.form == Bauform::Rund ? Pi * 500 * 500 : 2000.0 * 2000;
         const double dipol = 3 * flaeche;
         const double erwartet = -MuNullDurch4Pi * 2 * dipol * dipol / (z * z * z);
-        if (schleife.form == Schleifenform::Quadrupol)
+        if (schleife.form == Bauform::Quadrupol)
             // Its halves' dipoles cancel: what remains falls as z⁻⁵.
             EXPECT_LT(std::abs(ebene(schleife, H)), 1e-3 * std::abs(erwartet));
         else
