@@ -132,9 +132,6 @@ constexpr bool imKanal(Option option)
     return option >= opt::Schleifen && option <= opt::Wicklung;
 }
 
-// The file name of --pdf that stands for standard output.
-const QString Standardausgabe = QStringLiteral("-");
-
 // An option's name as the user typed it ("-abstand", "--abstand"), for a message.
 QString asTyped(const QString& name, const QStringList& arguments)
 {
@@ -259,7 +256,7 @@ private:
                     return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --pdf").arg(name(r.option))};
         }
         // The sheet alone goes to standard output, where a pipe takes it.
-        if (gesetzt(opt::Json) && gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardausgabe)
+        if (gesetzt(opt::Json) && gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardkanal)
             return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2 -").arg(name(opt::Json), name(opt::Pdf))};
         return std::nullopt;
     }
@@ -387,11 +384,11 @@ private:
         messwert(opt::Isolation, abnahme.isolation_MOhm);
         messwert(opt::Pruefspannung, abnahme.pruefspannung_V);
         messwert(opt::Schlitztiefe, abnahme.schlitztiefe_mm);
-        abnahme.detektor = wert(opt::Detektor).trimmed();
-        abnahme.kabel = wert(opt::Kabel).trimmed();
-        abnahme.verleger = wert(opt::Verleger).trimmed();
+        abnahme.detektor = u16(wert(opt::Detektor).trimmed());
+        abnahme.kabel = u16(wert(opt::Kabel).trimmed());
+        abnahme.verleger = u16(wert(opt::Verleger).trimmed());
         if (gesetzt(opt::Einbaudatum))
-            abnahme.einbaudatum = std::get<QDate>(datumVon(wert(opt::Einbaudatum)));
+            abnahme.einbaudatum = tagVon(std::get<QDate>(datumVon(wert(opt::Einbaudatum))));
         return blatt;
     }
 

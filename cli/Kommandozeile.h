@@ -8,8 +8,8 @@
 // alone, so that the fuzz build without the windows reads it as the program
 // does.
 
+#include "Abnahme.h"
 #include "Kanalrechnung.h"
-#include "Schleifenblatt.h"
 #include "Schleifenrechnung.h"
 
 #include <QProcessEnvironment>
@@ -92,6 +92,9 @@ QString wort(Schaltung schaltung);
 QString wort(Wicklung wicklung);
 std::optional<Schaltung> schaltungVon(const QString& text);
 std::optional<Wicklung> wicklungVon(const QString& text);
+
+// The file name that stands for standard input or output.
+inline const QString Standardkanal = QStringLiteral("-");
 
 // The separators of numbers on the command line and in its text and JSON.
 inline constexpr Separatoren PunktUndKomma{u'.', u','};

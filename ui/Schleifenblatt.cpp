@@ -564,12 +564,12 @@ double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
     y = zeichneMessungen(z, blatt, y) + 1.5;
 
     // The record of the installation, in two columns.
-    const QString datum = a.einbaudatum.isValid() ? a.einbaudatum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    const QString datum = a.einbaudatum ? qt(*a.einbaudatum).toString(QStringLiteral("dd.MM.yyyy")) : QString();
     const std::pair<QString, QString> angaben[] = {
-        {QStringLiteral("Detektor / Kanal:"), a.detektor},
-        {QStringLiteral("Kabel der Zuleitung:"), a.kabel},
+        {QStringLiteral("Detektor / Kanal:"), qt(a.detektor)},
+        {QStringLiteral("Kabel der Zuleitung:"), qt(a.kabel)},
         {QStringLiteral("Schlitztiefe:"), mitEinheit(a.schlitztiefe_mm, blatt.separatoren, u"mm")},
-        {QStringLiteral("Verleger:"), a.verleger},
+        {QStringLiteral("Verleger:"), qt(a.verleger)},
         {QStringLiteral("Einbaudatum:"), datum},
         {QStringLiteral("Unterschrift:"), {}},
     };

@@ -197,11 +197,11 @@ private slots:
         blatt.abnahme.gemessenR_ohm = 24.5;    // +11,41 %
         blatt.abnahme.isolation_MOhm = 50;
         blatt.abnahme.pruefspannung_V = 500;
-        blatt.abnahme.detektor = QStringLiteral("Schrank 1, Kanal 2");
-        blatt.abnahme.kabel = QStringLiteral("2 × 1,5 mm² verdrillt");
+        blatt.abnahme.detektor = u"Schrank 1, Kanal 2";
+        blatt.abnahme.kabel = u"2 × 1,5 mm² verdrillt";
         blatt.abnahme.schlitztiefe_mm = 50.5;
-        blatt.abnahme.verleger = QStringLiteral("B. Muster");
-        blatt.abnahme.einbaudatum = QDate(2025, 3, 14);
+        blatt.abnahme.verleger = u"B. Muster";
+        blatt.abnahme.einbaudatum = tagVon(QDate(2025, 3, 14));
         const QString voll = pdfText(blatt);
         for (const char* stueck : {"Induktivität am Detektor 290 µH 277,31 µH +4,58 % bestanden",
                                    "Widerstand Spule + Zuleitung 24,5 Ω 21,990 Ω +11,41 % nicht bestanden",
