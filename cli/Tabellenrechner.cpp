@@ -70,19 +70,15 @@ void genau(Tabellenschreiber& w, const std::optional<double>& wert)
 // A value as the window shows it, without its unit; an empty cell for none.
 void gezeigt(Tabellenschreiber& w, std::u16string_view text)
 {
-    if (text.size() >= 2 && text.substr(text.size() - 2) == u"uH")
-        text.remove_suffix(2);
-    w.zahl(NachUtf8(text));
+    w.zahl(NachUtf8(ohneInduktivitaetseinheit(text)));
 }
 
-// A value as the details window shows it in the row of this label (or
-// whose label starts so): "169.78 µH", "+0.31 %", "–" for none.
-void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_view bezeichnung)
+// A value as the details window shows it in its row: "169.78 µH",
+// "+0.31 %", "–" for none.
+void gezeigtAls(Tabellenschreiber& w, const Schleifenergebnis& e, Groesse groesse)
 {
-    for (const Zeile& zeile : e.zeilen) {
-        if (zeile.bezeichnung.compare(0, bezeichnung.size(), bezeichnung) != 0)
-            continue;
-        std::u16string_view wert = zeile.wert;
+    if (const Zeile* zeile = zeileVon(e.zeilen, groesse)) {
+        std::u16string_view wert = zeile->wert;
         wert = wert.substr(0, wert.find(u' '));
         if (!wert.empty() && wert.front() == u'+')
             wert.remove_prefix(1);
@@ -90,7 +86,6 @@ void gezeigtIn(Tabellenschreiber& w, const Schleifenergebnis& e, std::u16string_
             gezeigt(w, wert);
             return;
         }
-        break;
     }
     w.text(std::string_view());
 }
@@ -140,9 +135,9 @@ const Ergebnisspalte Ergebnisspalten[] = {
     {"windungen", [](W& w, const E& e) { ganz(w, e.windungen); }},
     {"formel_uH", [](W& w, const E& e) { gezeigt(w, e.induktivitaetText); }},
     {"formel_uH_genau", [](W& w, const E& e) { genau(w, e.formel_uH); }},
-    {"exakt_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Exakte Induktivität"); }},
+    {"exakt_uH", [](W& w, const E& e) { gezeigtAls(w, e, Groesse::InduktivitaetExakt); }},
     {"exakt_uH_genau", [](W& w, const E& e) { genau(w, e.exakt_uH); }},
-    {"abweichung_prozent", [](W& w, const E& e) { gezeigtIn(w, e, u"Abweichung der Formel"); }},
+    {"abweichung_prozent", [](W& w, const E& e) { gezeigtAls(w, e, Groesse::Abweichung); }},
     {"abweichung_prozent_genau", [](W& w, const E& e) { genau(w, e.abweichung_prozent); }},
     {"windungen_formel", [](W& w, const E& e) { ganz(w, e.windungenFormel); }},
     {"windungen_exakt", [](W& w, const E& e) { ganz(w, e.windungenExakt); }},
@@ -150,11 +145,11 @@ const Ergebnisspalte Ergebnisspalten[] = {
     {"widerstand_spule_ohm_genau", [](W& w, const E& e) { genau(w, e.widerstandSpule); }},
     {"widerstand_gesamt_ohm", [](W& w, const E& e) { gezeigt(w, e.widerstandGesamtText); }},
     {"widerstand_gesamt_ohm_genau", [](W& w, const E& e) { genau(w, e.widerstandGesamt); }},
-    {"zuleitung_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Zuleitung, geschätzt"); }},
+    {"zuleitung_uH", [](W& w, const E& e) { gezeigtAls(w, e, Groesse::InduktivitaetZuleitung); }},
     {"zuleitung_uH_genau", [](W& w, const E& e) { genau(w, e.zuleitung_uH); }},
-    {"detektor_uH", [](W& w, const E& e) { gezeigtIn(w, e, u"Induktivität am Detektor"); }},
+    {"detektor_uH", [](W& w, const E& e) { gezeigtAls(w, e, Groesse::InduktivitaetDetektor); }},
     {"detektor_uH_genau", [](W& w, const E& e) { genau(w, e.detektor_uH); }},
-    {"schleifenanteil_prozent", [](W& w, const E& e) { gezeigtIn(w, e, u"Anteil der Schleife"); }},
+    {"schleifenanteil_prozent", [](W& w, const E& e) { gezeigtAls(w, e, Groesse::Schleifenanteil); }},
     {"schleifenanteil_prozent_genau", [](W& w, const E& e) { genau(w, e.schleifenanteil_prozent); }},
     {"warnungen",
      [](W& w, const E& e) {
@@ -376,10 +371,10 @@ private:
                 hinweis = ort + std::get<std::u16string>(gerechnet);
         }
         const Schleifenergebnis* e = s ? &s->ergebnis : nullptr;
-        for (const Ergebnisspalte& spalte : Ergebnisspalten) {
-            if (e)
-                spalte.schreibe(w, *e);
-            else
+        if (e) {
+            schreibeErgebniszellen(w, *e);
+        } else {
+            for (std::size_t k = 0; k < std::size(Ergebnisspalten); ++k)
                 w.text(std::string_view());
         }
         if (mitKanal())
@@ -437,6 +432,12 @@ Tabellenquelle ausDeskriptor(int descriptor)
 }
 
 } // namespace
+
+void schreibeErgebniszellen(Tabellenschreiber& schreiber, const Schleifenergebnis& ergebnis)
+{
+    for (const Ergebnisspalte& spalte : Ergebnisspalten)
+        spalte.schreibe(schreiber, ergebnis);
+}
 
 int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe)
 {

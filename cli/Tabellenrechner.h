@@ -7,6 +7,7 @@
 
 #include "Ausgabe.h"
 #include "Kommandozeile.h"
+#include "Schleifenrechnung.h"
 #include "Tabelle.h"
 
 #include <string>
@@ -18,5 +19,9 @@ namespace tarvel {
 int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe);
 // The table of a call, from its file or standard input.
 int rechneTabelle(const Tabellenauftrag& auftrag, Ausgabe& ausgabe);
+
+// The loop's result cells of a row, from "windungen" to "warnungen": each
+// shown value taken from its row by the value's identifier.
+void schreibeErgebniszellen(Tabellenschreiber& schreiber, const Schleifenergebnis& ergebnis);
 
 } // namespace tarvel

@@ -259,17 +259,18 @@ std::vector<Zeile> zeilenVon(const Schleifenergebnis& e, Separatoren separatoren
     if (e.abweichung_prozent && *e.abweichung_prozent > 0 && abweichung != mitEinheit(0.0, prozent, separatoren))
         abweichung.insert(abweichung.begin(), u'+');
     return {
-        {u"Induktivität nach Formel", oderFehlt(e.induktivitaetText)},
-        {u"Exakte Induktivität", mitEinheit(e.exakt_uH, uH, separatoren)},
-        {u"Abweichung der Formel", abweichung},
-        {u"Windungen über 120 µH, Formel", anzahlText(e.windungenFormel, e.formelKeine)},
-        {u"Windungen über 120 µH, exakt", anzahlText(e.windungenExakt, e.exaktKeine)},
-        {u"Widerstand der Spule (Ω)", oderFehlt(e.widerstandSpuleText)},
-        {u"Widerstand mit Zuleitung (Ω)", oderFehlt(e.widerstandGesamtText)},
-        {u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, separatoren) + u" µH/m)",
+        {Groesse::InduktivitaetFormel, u"Induktivität nach Formel", oderFehlt(e.induktivitaetText)},
+        {Groesse::InduktivitaetExakt, u"Exakte Induktivität", mitEinheit(e.exakt_uH, uH, separatoren)},
+        {Groesse::Abweichung, u"Abweichung der Formel", abweichung},
+        {Groesse::WindungenFormel, u"Windungen über 120 µH, Formel", anzahlText(e.windungenFormel, e.formelKeine)},
+        {Groesse::WindungenExakt, u"Windungen über 120 µH, exakt", anzahlText(e.windungenExakt, e.exaktKeine)},
+        {Groesse::WiderstandSpule, u"Widerstand der Spule (Ω)", oderFehlt(e.widerstandSpuleText)},
+        {Groesse::WiderstandGesamt, u"Widerstand mit Zuleitung (Ω)", oderFehlt(e.widerstandGesamtText)},
+        {Groesse::InduktivitaetZuleitung,
+         u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, separatoren) + u" µH/m)",
          mitEinheit(e.zuleitung_uH, uH, separatoren)},
-        {u"Induktivität am Detektor", mitEinheit(e.detektor_uH, uH, separatoren)},
-        {u"Anteil der Schleife", mitEinheit(e.schleifenanteil_prozent, prozent, separatoren)},
+        {Groesse::InduktivitaetDetektor, u"Induktivität am Detektor", mitEinheit(e.detektor_uH, uH, separatoren)},
+        {Groesse::Schleifenanteil, u"Anteil der Schleife", mitEinheit(e.schleifenanteil_prozent, prozent, separatoren)},
     };
 }
 
@@ -316,7 +317,7 @@ std::vector<Zeile> eingabeZeilen(const Spulenmodell& fenster, const Schleifenerg
     std::vector<Zeile> zeilen;
     zeilen.reserve(7);
     auto eingabe = [&](Schleifenfeld schleifenfeld, const std::u16string& wert) {
-        zeilen.push_back({eingabeBezeichnung(e.form, schleifenfeld), wert});
+        zeilen.push_back({groesseVon(schleifenfeld), eingabeBezeichnung(e.form, schleifenfeld), wert});
     };
     using enum Schleifenfeld;
     if (e.form == Schleifenform::Rechteck) {
@@ -465,6 +466,12 @@ std::u16string Lesefehler::text(Schleifenform form) const
     if (!a->symbol.empty())
         name += u" (" + std::u16string(a->symbol) + u")";
     return name + u": " + meldung;
+}
+
+const Zeile* zeileVon(const std::vector<Zeile>& zeilen, Groesse groesse)
+{
+    const auto zeile = std::ranges::find(zeilen, groesse, &Zeile::groesse);
+    return zeile == zeilen.end() ? nullptr : &*zeile;
 }
 
 std::u16string Schleifenergebnis::meldung() const

@@ -71,12 +71,6 @@ std::size_t platz(Feld feld)
     return static_cast<std::size_t>(feld);
 }
 
-std::u16string_view ohneSuffix(std::u16string_view text, std::u16string_view suffix)
-{
-    if (text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
-        text.remove_suffix(suffix.size());
-    return text;
-}
 
 } // namespace
 
@@ -413,7 +407,7 @@ void Spulenmodell::sageAn(bool mitWindungen)
         satz = u"Windungszahl " + text(Feld::Edit_N) + u", ";
     // The number as the display shows it, with the unit in words.
     satz += u"Induktivität ";
-    satz += ohneSuffix(text(Feld::Ergebnis), u"uH");
+    satz += ohneInduktivitaetseinheit(text(Feld::Ergebnis));
     satz += u" Mikrohenry";
     if (warnt(Warnung::Induktivitaet))
         satz += std::u16string(u", ") + std::u16string(meldung::UnterMindestinduktivitaet);
