@@ -72,8 +72,8 @@ void fuegeKanalHinzu(QJsonObject& json, const Kanalergebnis& k)
     QJsonObject eingaben = json.value(QStringLiteral("eingaben")).toObject();
     eingaben.insert(QStringLiteral("schleifen"), qt(k.schleifenText));
     eingaben.insert(QStringLiteral("luecke"), qt(k.lueckeText));
-    eingaben.insert(QStringLiteral("schaltung"), wort(k.schaltung));
-    eingaben.insert(QStringLiteral("wicklung"), wort(k.wicklung));
+    eingaben.insert(QStringLiteral("schaltung"), qt(wort(k.schaltung)));
+    eingaben.insert(QStringLiteral("wicklung"), qt(wort(k.wicklung)));
     json.insert(QStringLiteral("eingaben"), eingaben);
 
     const std::optional<Kanalwerte>& w = k.werte;

@@ -10,6 +10,7 @@
 
 #include "Abnahme.h"
 #include "Kanalrechnung.h"
+#include "Optionstabelle.h"
 #include "Schleifenrechnung.h"
 
 #include <QProcessEnvironment>
@@ -85,13 +86,6 @@ bool hatGrafischeOberflaeche(const QString& platform, const QString& x11Display,
                               const QProcessEnvironment& environment);
 
 QStringList argumentList(int argc, const char* const* argv);
-
-// The channel's choices as the command line and tables write them
-// ("reihe", "parallel"; "gleich", "wechselnd"), and back; nothing for any other word.
-QString wort(Schaltung schaltung);
-QString wort(Wicklung wicklung);
-std::optional<Schaltung> schaltungVon(const QString& text);
-std::optional<Wicklung> wicklungVon(const QString& text);
 
 // The file name that stands for standard input or output.
 inline const QString Standardkanal = QStringLiteral("-");

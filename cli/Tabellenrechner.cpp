@@ -299,15 +299,15 @@ private:
         if (!zelle(spalte::Luecke).empty())
             kanal.luecke = NachUtf16(zelle(spalte::Luecke));
         // An empty cell takes the default; the words in any case.
-        const auto wort = [&](spalte::Eingabe k) { return QString::fromStdString(kleinbuchstaben(zelle(k))); };
+        const auto klein = [&](spalte::Eingabe k) { return NachUtf16(kleinbuchstaben(zelle(k))); };
         if (!zelle(spalte::Schaltung).empty()) {
-            const auto schaltung = schaltungVon(wort(spalte::Schaltung));
+            const auto schaltung = schaltungVon(klein(spalte::Schaltung));
             if (!schaltung)
                 return u"schaltung '" + NachUtf16(zelle(spalte::Schaltung)) + u"' ist weder reihe noch parallel";
             kanal.schaltung = *schaltung;
         }
         if (!zelle(spalte::Wicklung).empty()) {
-            const auto wicklung = wicklungVon(wort(spalte::Wicklung));
+            const auto wicklung = wicklungVon(klein(spalte::Wicklung));
             if (!wicklung)
                 return u"wicklung '" + NachUtf16(zelle(spalte::Wicklung)) + u"' ist weder gleich noch wechselnd";
             kanal.wicklung = *wicklung;

@@ -61,11 +61,6 @@ constexpr std::u16string_view FeldNamen[FeldAnzahl] = {
     u"Edit_DD", u"Edit_N", u"Zuleitung", u"R_SP", u"R_Total", u"Ergebnis",
 };
 
-// The wire a coil window is given when it opens.
-constexpr double VorgabeQuerschnitt = 0.5;  // mm²
-constexpr std::u16string_view VorgabeAbstand = u"2";
-constexpr std::u16string_view VorgabeZuleitung = u"0";
-
 std::size_t platz(Feld feld)
 {
     return static_cast<std::size_t>(feld);

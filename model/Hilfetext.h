@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the command line answers without computing: its help, written from
+// the option table and the model's defaults, its version, and the line of
+// a window wanted without a desktop.
+
+#include <string>
+
+namespace tarvel {
+
+std::u16string kommandozeilenhilfe();
+std::u16string versionszeile();
+std::u16string ohneOberflaecheZeile();
+
+} // namespace tarvel
