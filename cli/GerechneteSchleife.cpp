@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GerechneteSchleife.h"
 
+#include "Aufrufmeldungen.h"
 #include "Kommandozeile.h"
 #include "Meldungen.h"
 #include "QtText.h"
@@ -192,26 +193,27 @@ QJsonObject alsJson(const GerechneteSchleife& s)
 
 QString alsText(const Schleifenergebnis& e)
 {
-    QString text = e.form == Schleifenform::Rechteck ? QStringLiteral("Rechteckige Schleife\n")
-                                                     : QStringLiteral("Runde Schleife\n");
+    QString text = qt(e.form == Schleifenform::Rechteck ? aufrufmeldung::RechteckigeSchleife
+                                                        : aufrufmeldung::RundeSchleife) +
+                   u'\n';
     auto zeilen = [&](const std::vector<Zeile>& liste) {
         for (const auto& zeile : liste)
             text += qt(zeile.bezeichnung) + QStringLiteral(": ") + qt(zeile.wert) + u'\n';
     };
     zeilen(e.eingaben);
     if (e.lesefehler)
-        return text + QStringLiteral("Meldung: ") + qt(e.lesefehler->text(e.form)) + u'\n';
+        return text + qt(aufrufmeldung::Meldung) + qt(e.lesefehler->text(e.form)) + u'\n';
     text += u'\n';
     zeilen(e.zeilen);
     for (const auto& warnung : e.warnungen)
-        text += QStringLiteral("Warnung: ") + qt(warnung) + u'\n';
+        text += qt(aufrufmeldung::Warnung) + qt(warnung) + u'\n';
     bool grundGenannt = false;
     for (const Meldung& meldung : e.meldungen) {
-        text += QStringLiteral("Meldung: ") + qt(e.erklaert(meldung)) + u'\n';
+        text += qt(aufrufmeldung::Meldung) + qt(e.erklaert(meldung)) + u'\n';
         grundGenannt = grundGenannt || e.grundVorFehler(meldung);
     }
     if (!e.feldMeldung.empty() && !grundGenannt)
-        text += QStringLiteral("Meldung der Feldrechnung: ") + qt(e.feldMeldung) + u'\n';
+        text += qt(aufrufmeldung::MeldungDerFeldrechnung) + qt(e.feldMeldung) + u'\n';
     return text + qt(e.geometrie) + u'\n';
 }
 
@@ -221,14 +223,14 @@ QString alsText(const GerechneteSchleife& s)
     if (!s.kanal)
         return text;
     const Kanalergebnis& k = *s.kanal;
-    text += QStringLiteral("\nDetektorkanal\n");
+    text += u'\n' + qt(aufrufmeldung::Detektorkanal) + u'\n';
     for (const auto& liste : {&k.eingaben, &k.zeilen})
         for (const auto& zeile : *liste)
             text += qt(zeile.bezeichnung) + QStringLiteral(": ") + qt(zeile.wert) + u'\n';
     for (const auto& warnung : k.warnungen)
-        text += QStringLiteral("Warnung: ") + qt(warnung) + u'\n';
+        text += qt(aufrufmeldung::Warnung) + qt(warnung) + u'\n';
     if (!k.grund.empty())
-        text += QStringLiteral("Meldung: ") + qt(k.grund) + u'\n';
+        text += qt(aufrufmeldung::Meldung) + qt(k.grund) + u'\n';
     return text;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kommandozeile.h"
 
+#include "Aufrufmeldungen.h"
 #include "Fehler.h"
 #include "Hilfetext.h"
 #include "QtText.h"
@@ -92,10 +93,10 @@ std::variant<QDate, QString> datumVon(const QString& text)
                           return text[i] >= u'0' && text[i] <= u'9';
                       });
     if (!form)
-        return QStringLiteral("'%1' hat nicht die Form JJJJ-MM-TT").arg(text);
+        return qt(aufrufmeldung::NichtDieFormDatum(u16(text)));
     const QDate datum(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
     if (!datum.isValid())
-        return QStringLiteral("'%1' ist kein Tag des Kalenders").arg(text);
+        return qt(aufrufmeldung::KeinTagDesKalenders(u16(text)));
     return datum;
 }
 
@@ -124,12 +125,11 @@ public:
     {
         for (const Rechenoption& r : Rechenoptionen)
             if (m_parser.values(m_optionen[r.option]).size() > 1)
-                return Aufruffehler{QStringLiteral("die Option %1 ist mehrfach angegeben").arg(name(r.option))};
+                return Aufruffehler{qt(aufrufmeldung::MehrfachAngegeben(u16(name(r.option))))};
         if (gesetzt(opt::Tabelle)) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (r.option != opt::Tabelle && gesetzt(r.option))
-                    return Aufruffehler{
-                        QStringLiteral("die Option %1 gilt nicht mit %2").arg(name(r.option), name(opt::Tabelle))};
+                    return Aufruffehler{qt(aufrufmeldung::GiltNichtMit(u16(name(r.option)), u16(name(opt::Tabelle))))};
             return Tabellenauftrag{wert(opt::Tabelle)};
         }
         if (auto fehler = widerspruch())
@@ -148,7 +148,7 @@ private:
     std::optional<Aufruffehler> widerspruch() const
     {
         auto schliessenSichAus = [&](Option a, Option b) {
-            return Aufruffehler{QStringLiteral("die Optionen %1 und %2 schließen sich aus").arg(name(a), name(b))};
+            return Aufruffehler{qt(aufrufmeldung::SchliessenSichAus(u16(name(a)), u16(name(b))))};
         };
         if (gesetzt(opt::Rechteck) && gesetzt(opt::Rund))
             return schliessenSichAus(opt::Rechteck, opt::Rund);
@@ -157,18 +157,18 @@ private:
         if (!gesetzt(opt::Rechteck) && !gesetzt(opt::Rund)) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (gesetzt(r.option))
-                    return Aufruffehler{QStringLiteral("die Option %1 braucht --rechteck oder --rund").arg(name(r.option))};
+                    return Aufruffehler{qt(aufrufmeldung::BrauchtForm(u16(name(r.option))))};
         }
         if (auto fehler = kanalWiderspruch())
             return fehler;
         if (!gesetzt(opt::Pdf)) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (nurAufDemBlatt(r.option) && gesetzt(r.option))
-                    return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --pdf").arg(name(r.option))};
+                    return Aufruffehler{qt(aufrufmeldung::NurMitPdf(u16(name(r.option))))};
         }
         // The sheet alone goes to standard output, where a pipe takes it.
         if (gesetzt(opt::Json) && gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardkanal)
-            return Aufruffehler{QStringLiteral("die Option %1 gilt nicht mit %2 -").arg(name(opt::Json), name(opt::Pdf))};
+            return Aufruffehler{qt(aufrufmeldung::GiltNichtMitStandardausgabe(u16(name(opt::Json)), u16(name(opt::Pdf))))};
         return std::nullopt;
     }
 
@@ -179,9 +179,9 @@ private:
             if (!imKanal(r.option) || !gesetzt(r.option))
                 continue;
             if (gesetzt(opt::Rund))
-                return Aufruffehler{QStringLiteral("die Option %1 gilt nur mit --rechteck").arg(name(r.option))};
+                return Aufruffehler{qt(aufrufmeldung::NurMitRechteck(u16(name(r.option))))};
             if (!gesetzt(opt::Schleifen))
-                return Aufruffehler{QStringLiteral("die Option %1 braucht --schleifen").arg(name(r.option))};
+                return Aufruffehler{qt(aufrufmeldung::BrauchtSchleifen(u16(name(r.option))))};
         }
         return std::nullopt;
     }
@@ -193,7 +193,7 @@ private:
             if (!gesetzt(r.option))
                 continue;
             if (const std::optional<QString> grund = fehlerIn(r.wert, wert(r.option)))
-                return Aufruffehler{QStringLiteral("Wert der Option %1: %2").arg(name(r.option), *grund)};
+                return Aufruffehler{qt(aufrufmeldung::WertDerOption(u16(name(r.option)), u16(*grund)))};
         }
         return std::nullopt;
     }
@@ -204,7 +204,7 @@ private:
         case Optionswert::Seiten: {
             const QStringList seiten = seitenVon(text);
             if (seiten.size() != 2)
-                return QStringLiteral("'%1' hat nicht die Form S1xS2").arg(text);
+                return qt(aufrufmeldung::NichtDieFormSeiten(u16(text)));
             for (const QString& seite : seiten)
                 if (auto fehler = keineZahl(seite))
                     return fehler;
@@ -219,7 +219,7 @@ private:
             if (auto fehler = keineZahl(text, &gelesen))
                 return fehler;
             if (!(gelesen > 0))
-                return QStringLiteral("'%1' ist nicht größer als 0").arg(text);
+                return qt(aufrufmeldung::NichtGroesserAlsNull(u16(text)));
             return std::nullopt;
         }
         case Optionswert::Datum: {
@@ -230,11 +230,11 @@ private:
         }
         case Optionswert::Schaltung:
             if (!schaltungVon(u16(text)))
-                return QStringLiteral("'%1' ist weder reihe noch parallel").arg(text);
+                return qt(aufrufmeldung::WederReiheNochParallel(u16(text)));
             return std::nullopt;
         case Optionswert::Wicklung:
             if (!wicklungVon(u16(text)))
-                return QStringLiteral("'%1' ist weder gleich noch wechselnd").arg(text);
+                return qt(aufrufmeldung::WederGleichNochWechselnd(u16(text)));
             return std::nullopt;
         case Optionswert::Keiner:
         case Optionswert::Text:
@@ -375,18 +375,18 @@ Aufruf leseKommandozeile(const QStringList& arguments, const QProcessEnvironment
     if (!parser.parse(arguments)) {
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty())
-            return Aufruffehler{QStringLiteral("unbekannte Option %1").arg(asTyped(unbekannt.first(), arguments))};
+            return Aufruffehler{qt(aufrufmeldung::UnbekannteOption(u16(asTyped(unbekannt.first(), arguments))))};
         // The other failures: a value given to an option that takes none,
         // or a value option at the end, without its value.
         for (const QString& argument : arguments.mid(1)) {
             const QString typed = argument.section(QLatin1Char('='), 0, 0);
             if (argument.contains(QLatin1Char('=')) && ohneWert.contains(QString(typed).remove(QLatin1Char('-'))))
-                return Aufruffehler{QStringLiteral("die Option %1 nimmt keinen Wert").arg(typed)};
+                return Aufruffehler{qt(aufrufmeldung::NimmtKeinenWert(u16(typed)))};
         }
-        return Aufruffehler{QStringLiteral("der Option %1 fehlt ihr Wert").arg(arguments.value(arguments.size() - 1))};
+        return Aufruffehler{qt(aufrufmeldung::FehltIhrWert(u16(arguments.value(arguments.size() - 1))))};
     }
     if (!parser.positionalArguments().isEmpty())
-        return Aufruffehler{QStringLiteral("unerwartetes Argument %1").arg(parser.positionalArguments().first())};
+        return Aufruffehler{qt(aufrufmeldung::UnerwartetesArgument(u16(parser.positionalArguments().first())))};
     if (parser.isSet(hilfe))
         return Auskunft::Hilfe;
     if (parser.isSet(version))

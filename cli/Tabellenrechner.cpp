@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tabellenrechner.h"
 
+#include "Aufrufmeldungen.h"
 #include "Fehler.h"
+#include "QtText.h"
 #include "GerechneteSchleife.h"
 #include "Systemfehler.h"
 #include "Utf.h"
@@ -289,11 +291,11 @@ private:
         if (zelle(spalte::Schleifen).empty()) {
             for (const spalte::Eingabe k : {spalte::Luecke, spalte::Schaltung, spalte::Wicklung})
                 if (!zelle(k).empty())
-                    return u"die Spalte " + NachUtf16(Eingabespalten[k].name) + u" braucht schleifen";
+                    return aufrufmeldung::SpalteBrauchtSchleifen(NachUtf16(Eingabespalten[k].name));
             return std::optional<Kanaleingabe>();
         }
         if (kleinbuchstaben(zelle(spalte::Form)) != "rechteck")
-            return std::u16string(u"die Spalte schleifen gilt nur für rechteck");
+            return std::u16string(aufrufmeldung::SchleifenNurRechteck);
         Kanaleingabe kanal;
         kanal.schleifen = NachUtf16(zelle(spalte::Schleifen));
         if (!zelle(spalte::Luecke).empty())
@@ -303,13 +305,13 @@ private:
         if (!zelle(spalte::Schaltung).empty()) {
             const auto schaltung = schaltungVon(klein(spalte::Schaltung));
             if (!schaltung)
-                return u"schaltung '" + NachUtf16(zelle(spalte::Schaltung)) + u"' ist weder reihe noch parallel";
+                return aufrufmeldung::SchaltungWederReiheNochParallel(NachUtf16(zelle(spalte::Schaltung)));
             kanal.schaltung = *schaltung;
         }
         if (!zelle(spalte::Wicklung).empty()) {
             const auto wicklung = wicklungVon(klein(spalte::Wicklung));
             if (!wicklung)
-                return u"wicklung '" + NachUtf16(zelle(spalte::Wicklung)) + u"' ist weder gleich noch wechselnd";
+                return aufrufmeldung::WicklungWederGleichNochWechselnd(NachUtf16(zelle(spalte::Wicklung)));
             kanal.wicklung = *wicklung;
         }
         return std::optional(kanal);
@@ -326,9 +328,9 @@ private:
         else if (form == "rund")
             eingabe.form = Schleifenform::Rund;
         else
-            return u"form '" + NachUtf16(zelle(spalte::Form)) + u"' ist weder rechteck noch rund";
+            return aufrufmeldung::FormWederRechteckNochRund(NachUtf16(zelle(spalte::Form)));
         if (!zelle(spalte::d).empty() && !zelle(spalte::F).empty())
-            return std::u16string(u"die Spalten d und F schließen sich aus");
+            return std::u16string(aufrufmeldung::SpaltenDUndF);
         eingabe.S1 = NachUtf16(zelle(spalte::S1));
         eingabe.S2 = NachUtf16(zelle(spalte::S2));
         eingabe.D = NachUtf16(zelle(spalte::D));
@@ -360,7 +362,7 @@ private:
     {
         Tabellenschreiber& w = *m_schreiber;
         wiederhole(zeile);
-        const std::u16string ort = u"Zeile " + NachUtf16(std::to_string(zeile.zeile)) + u": ";
+        const std::u16string ort = aufrufmeldung::InZeile(zeile.zeile);
         std::u16string hinweis = NachUtf16(zeile.meldung);
         std::optional<GerechneteSchleife> s;
         if (hinweis.empty()) {
@@ -451,9 +453,9 @@ int rechneTabelle(const Tabellenauftrag& auftrag, Ausgabe& ausgabe)
         return rechneTabelle(ausDeskriptor(STDIN_FILENO), name, ausgabe);
 
     auto nichtLesbar = [&](int fehlernummer) {
-        ausgabe.fehler(QStringLiteral("Tabelle '%1' kann nicht gelesen werden: %2.\n")
-                           .arg(anzeigbar(auftrag.datei), QString::fromStdString(systemfehlerText(fehlernummer)))
-                           .toStdString());
+        ausgabe.fehler(NachUtf8(aufrufmeldung::TabelleNichtLesbar(u16(anzeigbar(auftrag.datei)),
+                                                                   NachUtf16(systemfehlerText(fehlernummer)))) +
+                       '\n');
         return MitMeldung;
     };
     const int descriptor = ::open(QFile::encodeName(auftrag.datei).constData(), O_RDONLY | O_CLOEXEC);
