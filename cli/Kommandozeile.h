@@ -4,7 +4,7 @@
 // The program's command line read into a plain description of what to do,
 // before any application object exists: answer --help or --version, start
 // the window, or compute (one loop, or a table of loops). Reading carries
-// nothing out; ui/Rechenaufruf does, and main starts the window. Qt Core
+// nothing out; Rechenaufruf does, and main starts the window. Qt Core
 // alone, so that the fuzz build without the windows reads it as the program
 // does.
 

@@ -5,7 +5,7 @@
 // help and version, a wrong call, one loop (as text, as JSON, and as a loop
 // sheet), or a table of loops read, computed and written one row at a time.
 // Everything goes out through an Ausgabe as it is made, and every call ends
-// in an exit code of the one list (ui/Kommandozeile). Numbers in the text,
+// in an exit code of the one list (Kommandozeile). Numbers in the text,
 // JSON and table output take '.' (a table's own dialect aside), whatever
 // the regional settings, so a script gives the same answer everywhere.
 // Qt Core alone: the sheet is written by the Blattschreiber passed in.
