@@ -17,28 +17,6 @@ namespace {
 // The descriptions start in this column, continued lines too.
 constexpr std::size_t Beschreibungsspalte = 21;
 
-std::u16string vorgabeText(Vorgabe vorgabe)
-{
-    const Kanaleingabe kanal;
-    switch (vorgabe) {
-    case Vorgabe::Querschnitt:
-        return FormatFestZwei(VorgabeQuerschnitt, {u'.', u','});
-    case Vorgabe::Abstand:
-        return std::u16string(VorgabeAbstand);
-    case Vorgabe::Zuleitung:
-        return std::u16string(VorgabeZuleitung);
-    case Vorgabe::Luecke:
-        return kanal.luecke;
-    case Vorgabe::Schaltung:
-        return std::u16string(wort(kanal.schaltung));
-    case Vorgabe::Wicklung:
-        return std::u16string(wort(kanal.wicklung));
-    case Vorgabe::Keine:
-        break;
-    }
-    return {};
-}
-
 // "  --abstand S        Drahtabstand in mm, …": at least two blanks after
 // the option; a description's further lines in its column.
 void zeile(std::u16string& text, std::u16string_view option, std::u16string_view beschreibung)
@@ -107,6 +85,28 @@ std::u16string kommandozeilenhilfe()
                   u"  3  keine grafische Oberfläche für das Fenster\n"
                   u"\n"
                   u"Dazu gelten die allgemeinen Qt-Optionen, etwa -platform oder -style.\n";
+}
+
+std::u16string vorgabeText(Vorgabe vorgabe)
+{
+    const Kanaleingabe kanal;
+    switch (vorgabe) {
+    case Vorgabe::Querschnitt:
+        return FormatFestZwei(VorgabeQuerschnitt, {u'.', u','});
+    case Vorgabe::Abstand:
+        return std::u16string(VorgabeAbstand);
+    case Vorgabe::Zuleitung:
+        return std::u16string(VorgabeZuleitung);
+    case Vorgabe::Luecke:
+        return kanal.luecke;
+    case Vorgabe::Schaltung:
+        return std::u16string(wort(kanal.schaltung));
+    case Vorgabe::Wicklung:
+        return std::u16string(wort(kanal.wicklung));
+    case Vorgabe::Keine:
+        break;
+    }
+    return {};
 }
 
 std::u16string versionszeile()

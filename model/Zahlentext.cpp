@@ -19,9 +19,6 @@ namespace tarvel {
 
 namespace {
 
-// What FormatInduktivitaet writes after the number, as the window shows it.
-constexpr std::u16string_view Induktivitaetseinheit = u"uH";
-
 bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
@@ -432,13 +429,6 @@ std::u16string format(double wert, Notation n, Separatoren separatoren)
 std::u16string FormatInduktivitaet(double wert, Separatoren separatoren)
 {
     return format(wert, {4, 1, false, Induktivitaetseinheit}, separatoren);
-}
-
-std::u16string_view ohneInduktivitaetseinheit(std::u16string_view text)
-{
-    if (text.ends_with(Induktivitaetseinheit))
-        text.remove_suffix(Induktivitaetseinheit.size());
-    return text;
 }
 
 std::u16string FormatFestDrei(double wert, Separatoren separatoren)
