@@ -73,7 +73,7 @@ Schleifenblatt blattDerSchleife(const Schleifenergebnis& ergebnis, const QDateTi
 {
     const auto zeilen = blattZeilen;
     Schleifenblatt blatt;
-    blatt.form = ergebnis.form == Schleifenform::Rechteck ? Schleifenblatt::Form::Rechteck : Schleifenblatt::Form::Rund;
+    blatt.form = ergebnis.form;
     blatt.s1_mm = ergebnis.masse.S1;
     blatt.s2_mm = ergebnis.masse.S2;
     blatt.d_mm = ergebnis.masse.D;
@@ -129,7 +129,7 @@ Schleifenblatt schleifenblattFuer(const Schleifenergebnis& schleife, const Kanal
 
 QString vorgeschlagenerDateiname(const Schleifenblatt& blatt)
 {
-    const QString masse = blatt.form == Schleifenblatt::Form::Rund
+    const QString masse = blatt.form == Schleifenform::Rund
                               ? QStringLiteral("D") + namensteil(blatt.d)
                               : namensteil(blatt.s1) + QStringLiteral("x") + namensteil(blatt.s2);
     const QString ort = ortsteil(blatt.einbauort);

@@ -144,7 +144,7 @@ Fehler keinPdf()
 
 QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
 {
-    const bool rund = blatt.form == Schleifenblatt::Form::Rund;
+    const bool rund = blatt.form == Schleifenform::Rund;
     const bool kanalZeichenbar = !blatt.kanal || (!rund && zeichenbar(blatt.kanal->luecke_mm) &&
                                                   blatt.kanal->schleifen >= 1 &&
                                                   blatt.kanal->schleifen <= HoechsteSchleifenzahl);

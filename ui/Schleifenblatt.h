@@ -32,15 +32,13 @@ struct Kanalblatt {
 };
 
 struct Schleifenblatt {
-    enum class Form { Rechteck, Rund };
-
     // One row of a table: the label with its unit, and the value's text.
     struct Zeile {
         QString bezeichnung;
         QString wert;
     };
 
-    Form form = Form::Rechteck;
+    Schleifenform form = Schleifenform::Rechteck;
     // mm, to draw the loop to scale: S1 across, S2 down; D for the round loop.
     double s1_mm = 0;
     double s2_mm = 0;

@@ -28,7 +28,7 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, do
     const double rechts = R.breite - R.zuleitungLaenge - R.zuleitungTextBreite - 4;
     const QRectF feld(links, oben + massRaum, rechts - links, zeichnungHoehe - massRaum - 4);
 
-    const bool rund = blatt.form == Schleifenblatt::Form::Rund;
+    const bool rund = blatt.form == Schleifenform::Rund;
     const double breite = rund ? blatt.d_mm : blatt.s1_mm;
     const double laenge = rund ? blatt.d_mm : blatt.s2_mm;
     const double massstab = std::min(feld.width() / breite, feld.height() / laenge);

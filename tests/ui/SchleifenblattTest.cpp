@@ -34,7 +34,7 @@ const QDateTime Zeitpunkt(QDate(2025, 3, 14), QTime(9, 5));
 Schleifenblatt rechteckBlatt()
 {
     Schleifenblatt b;
-    b.form = Schleifenblatt::Form::Rechteck;
+    b.form = Schleifenform::Rechteck;
     b.s1_mm = 1000;
     b.s2_mm = 2000;
     b.s1 = QStringLiteral("1000");
@@ -72,7 +72,7 @@ Schleifenblatt rechteckBlatt()
 Schleifenblatt rundBlatt()
 {
     Schleifenblatt b;
-    b.form = Schleifenblatt::Form::Rund;
+    b.form = Schleifenform::Rund;
     b.d_mm = 1000;
     b.d = QStringLiteral("1000");
     b.windungen = QStringLiteral("5");
@@ -161,7 +161,7 @@ private slots:
             QStringLiteral("Ergebnisse"),
             QStringLiteral("Tarvel 1.0.0 · ") + blatt.geometrie,
         };
-        if (blatt.form == Schleifenblatt::Form::Rechteck)
+        if (blatt.form == Schleifenform::Rechteck)
             erwartet << QStringLiteral("S1 = 1000 mm") << QStringLiteral("S2 = 2000 mm");
         else
             erwartet << QStringLiteral("D = 1000 mm");
@@ -380,7 +380,7 @@ private slots:
     {
         QTest::addColumn<Schleifenblatt>("blatt");
         QTest::addColumn<QString>("name");
-        auto blatt = [](Schleifenblatt::Form form, const char* s1, const char* s2, const char* d, const char* n,
+        auto blatt = [](Schleifenform form, const char* s1, const char* s2, const char* d, const char* n,
                         const char* ort = "../../etc/Kreuzung") {
             Schleifenblatt b;
             b.form = form;
@@ -391,7 +391,7 @@ private slots:
             b.einbauort = QString::fromUtf8(ort);
             return b;
         };
-        using F = Schleifenblatt::Form;
+        using F = Schleifenform;
         // The site goes in with every character but letters and digits one
         // '_': no path in it can lead out of the folder.
         QTest::newRow("rectangle") << blatt(F::Rechteck, "1000", "2000", "9", "5")
