@@ -4,10 +4,27 @@
 // The loop as laid, judged against the computation: what an installer's
 // measurements must meet, each rule with the words the sheet states it in.
 
+#include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarvel {
+
+// The loop as laid and measured, for the sheet's "Abnahme" section: filled
+// from the save dialog or the command line, or left empty to be written on
+// by hand. Numbers as values, shown in the sheet's separators.
+struct Abnahme {
+    std::optional<double> gemessenL_uH;     // loop and lead, at the detector
+    std::optional<double> gemessenR_ohm;    // loop and lead
+    std::optional<double> isolation_MOhm;   // to earth
+    std::optional<double> pruefspannung_V;  // of the insulation test
+    std::u16string detektor;                // detector and channel
+    std::u16string kabel;                   // lead cable type
+    std::optional<double> schlitztiefe_mm;
+    std::u16string verleger;                // who laid the loop
+    std::optional<std::chrono::year_month_day> einbaudatum;
+};
 
 inline constexpr double InduktivitaetToleranz = 10;  // %, of the exact value at the detector
 inline constexpr double WiderstandToleranz = 10;     // %, of the computed total

@@ -78,10 +78,10 @@ std::vector<Zeile> eingabeZeilen(const Kanaleingabe& eingabe)
         return b;
     };
     return {
-        {bezeichnung(Kanalfeld::Schleifen), eingabe.schleifen},
-        {bezeichnung(Kanalfeld::Luecke), eingabe.luecke},
-        {u"Schaltung", alsText(name(eingabe.schaltung))},
-        {u"Wicklung", alsText(name(eingabe.wicklung))},
+        {Groesse::Schleifen, bezeichnung(Kanalfeld::Schleifen), eingabe.schleifen},
+        {Groesse::Luecke, bezeichnung(Kanalfeld::Luecke), eingabe.luecke},
+        {Groesse::Schaltung, u"Schaltung", alsText(name(eingabe.schaltung))},
+        {Groesse::Wicklung, u"Wicklung", alsText(name(eingabe.wicklung))},
     };
 }
 
@@ -105,30 +105,30 @@ std::optional<double> widerstand(const Schleifenergebnis& s, std::int32_t N, Sch
 void schreibeZeilen(Kanalergebnis& e, Separatoren sep)
 {
     const Kanalwerte& w = *e.werte;
-    auto zeile = [&](std::u16string bezeichnung, std::u16string wert, bool warnt = false) {
-        e.zeilen.push_back({std::move(bezeichnung), std::move(wert)});
+    auto zeile = [&](Groesse groesse, std::u16string bezeichnung, std::u16string wert, bool warnt = false) {
+        e.zeilen.push_back({groesse, std::move(bezeichnung), std::move(wert)});
         e.zeileWarnt.push_back(warnt);
     };
-    zeile(u"Induktivität einer Schleife", mikrohenry(w.schleife_uH, sep));
+    zeile(Groesse::InduktivitaetSchleife, u"Induktivität einer Schleife", mikrohenry(w.schleife_uH, sep));
     if (w.schleifen > 1) {
         // Small beside the loops': a third decimal.
-        zeile(u"Gegeninduktivität benachbarter Schleifen", FormatFestDrei(w.gegeninduktivitaet_uH[0], sep) + u" µH");
-        zeile(u"Kopplung benachbarter Schleifen", prozent(w.kopplung, sep));
-        zeile(u"Schleifen zusammen (" + alsText(name(e.schaltung)) + u")", mikrohenry(w.schleifen_uH, sep));
+        zeile(Groesse::Gegeninduktivitaet, u"Gegeninduktivität benachbarter Schleifen", FormatFestDrei(w.gegeninduktivitaet_uH[0], sep) + u" µH");
+        zeile(Groesse::Kopplung, u"Kopplung benachbarter Schleifen", prozent(w.kopplung, sep));
+        zeile(Groesse::InduktivitaetSchleifen, u"Schleifen zusammen (" + alsText(name(e.schaltung)) + u")", mikrohenry(w.schleifen_uH, sep));
     }
-    zeile(u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, sep) + u" µH/m)",
+    zeile(Groesse::InduktivitaetZuleitung, u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, sep) + u" µH/m)",
           mikrohenry(w.zuleitung_uH, sep));
     const bool abstimmbereich = ausserhalbAbstimmbereich(w.detektor_uH);
-    zeile(u"Induktivität am Detektor", mikrohenry(w.detektor_uH, sep), abstimmbereich);
+    zeile(Groesse::InduktivitaetDetektor, u"Induktivität am Detektor", mikrohenry(w.detektor_uH, sep), abstimmbereich);
     bool empfindlichkeit = false;
     for (std::int32_t j = 0; j < w.schleifen; ++j) {
         const bool klein = empfindlichkeitZuKlein(w.empfindlichkeit[static_cast<std::size_t>(j)]);
         empfindlichkeit = empfindlichkeit || klein;
-        zeile(u"Empfindlichkeit Schleife " + ganzzahl(j + 1), prozent(w.empfindlichkeit[static_cast<std::size_t>(j)], sep),
+        zeile(Groesse::Empfindlichkeit, u"Empfindlichkeit Schleife " + ganzzahl(j + 1), prozent(w.empfindlichkeit[static_cast<std::size_t>(j)], sep),
               klein);
     }
     const bool hoch = e.widerstand_ohm && *e.widerstand_ohm > HoechsterWiderstand;
-    zeile(u"Widerstand mit Zuleitung (Ω)", e.widerstand_ohm ? FormatFestDrei(*e.widerstand_ohm, sep) : alsText(Fehlt), hoch);
+    zeile(Groesse::WiderstandKanal, u"Widerstand mit Zuleitung (Ω)", e.widerstand_ohm ? FormatFestDrei(*e.widerstand_ohm, sep) : alsText(Fehlt), hoch);
 
     if (abstimmbereich)
         e.warnungen.push_back(alsText(meldung::WarnungAbstimmbereich));

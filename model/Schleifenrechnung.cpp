@@ -11,6 +11,7 @@
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
 #include "Meldungen.h"
+#include "Schleifenzeilen.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +21,6 @@
 namespace tarvel {
 
 namespace {
-
-constexpr std::u16string_view KeineBis1000 = u"keine bis 1000";
 
 std::u16string text(std::u16string_view t)
 {
@@ -231,166 +230,6 @@ void rechneDetektor(Schleifenergebnis& e)
         e.warnungen.push_back(text(meldung::WarnungAnteil));
 }
 
-std::u16string anzahlText(const std::optional<std::int32_t>& anzahl, bool keine)
-{
-    if (anzahl)
-        return FormatGanzzahl(*anzahl, {});
-    return text(keine ? KeineBis1000 : Fehlt);
-}
-
-std::u16string mitEinheit(const std::optional<double>& wert, std::u16string_view einheit, Separatoren separatoren)
-{
-    if (!wert)
-        return text(Fehlt);
-    return FormatFestZwei(*wert, separatoren) + u' ' + text(einheit);
-}
-
-std::u16string oderFehlt(const std::u16string& t)
-{
-    return t.empty() ? text(Fehlt) : t;
-}
-
-std::vector<Zeile> zeilenVon(const Schleifenergebnis& e, Separatoren separatoren)
-{
-    constexpr std::u16string_view uH = u"µH";
-    constexpr std::u16string_view prozent = u"%";
-    std::u16string abweichung = mitEinheit(e.abweichung_prozent, prozent, separatoren);
-    // Signed both ways, unless it shows as zero.
-    if (e.abweichung_prozent && *e.abweichung_prozent > 0 && abweichung != mitEinheit(0.0, prozent, separatoren))
-        abweichung.insert(abweichung.begin(), u'+');
-    return {
-        {u"Induktivität nach Formel", oderFehlt(e.induktivitaetText)},
-        {u"Exakte Induktivität", mitEinheit(e.exakt_uH, uH, separatoren)},
-        {u"Abweichung der Formel", abweichung},
-        {u"Windungen über 120 µH, Formel", anzahlText(e.windungenFormel, e.formelKeine)},
-        {u"Windungen über 120 µH, exakt", anzahlText(e.windungenExakt, e.exaktKeine)},
-        {u"Widerstand der Spule (Ω)", oderFehlt(e.widerstandSpuleText)},
-        {u"Widerstand mit Zuleitung (Ω)", oderFehlt(e.widerstandGesamtText)},
-        {u"Zuleitung, geschätzt (" + FormatFestZwei(ZuleitungUhProMeter, separatoren) + u" µH/m)",
-         mitEinheit(e.zuleitung_uH, uH, separatoren)},
-        {u"Induktivität am Detektor", mitEinheit(e.detektor_uH, uH, separatoren)},
-        {u"Anteil der Schleife", mitEinheit(e.schleifenanteil_prozent, prozent, separatoren)},
-    };
-}
-
-std::u16string geometrieText(const Spulenmodell& fenster, const Schleifenergebnis& e)
-{
-    const std::u16string windungen = !e.windungen        ? text(u"n Windungen")
-                                     : *e.windungen == 1 ? text(u"1 Windung")
-                                                         : FormatGanzzahl(*e.windungen, {}) + u" Windungen";
-    const std::u16string_view form = e.form == Schleifenform::Rechteck ? u"Rechteck" : u"Kreis";
-    return u"Exakte Rechnung: " + windungen + u" Kupferdraht d = " + fenster.text(Feld::Edit_d) + u" mm als " +
-           text(form) + u", im Schlitz übereinander im Abstand S = " + fenster.text(Feld::Edit_DD) +
-           u" mm (Mitte zu Mitte); Gleichstrom, Schleife frei im Raum (Bewehrung im Boden senkt den Wert).";
-}
-
-// "Breite der Spule S1 (mm)": made once per field, as a long table needs
-// them row by row.
-constexpr std::size_t AnzahlSchleifenfelder = static_cast<std::size_t>(Schleifenfeld::Zuleitung) + 1;
-
-const std::u16string& eingabeBezeichnung(Schleifenform form, Schleifenfeld feld)
-{
-    static const auto bezeichnungen = [] {
-        std::array<std::array<std::u16string, AnzahlSchleifenfelder>, 2> alle;
-        for (const Schleifenform f : {Schleifenform::Rechteck, Schleifenform::Rund})
-            for (std::size_t k = 0; k < AnzahlSchleifenfelder; ++k) {
-                const Feldangabe* a = angabe(f, feldVon(static_cast<Schleifenfeld>(k), f));
-                if (a == nullptr)
-                    continue;  // a field the other shape has
-                std::u16string& bezeichnung = alle[static_cast<std::size_t>(f)][k];
-                bezeichnung = a->beschreibung;
-                if (!a->symbol.empty())
-                    bezeichnung += u' ' + text(a->symbol);
-                if (!a->einheit.empty())
-                    bezeichnung += u" (" + text(a->einheit) + u')';
-            }
-        return alle;
-    }();
-    return bezeichnungen[static_cast<std::size_t>(form)][static_cast<std::size_t>(feld)];
-}
-
-// The inputs as the sheet lists them: "Breite der Spule S1 (mm)" and the
-// text, n as typed or as the turns search found it.
-std::vector<Zeile> eingabeZeilen(const Spulenmodell& fenster, const Schleifenergebnis& e)
-{
-    std::vector<Zeile> zeilen;
-    zeilen.reserve(7);
-    auto eingabe = [&](Schleifenfeld schleifenfeld, const std::u16string& wert) {
-        zeilen.push_back({eingabeBezeichnung(e.form, schleifenfeld), wert});
-    };
-    using enum Schleifenfeld;
-    if (e.form == Schleifenform::Rechteck) {
-        eingabe(S1, fenster.text(Feld::Edit_S1));
-        eingabe(S2, fenster.text(Feld::Edit_S2));
-    } else {
-        eingabe(D, fenster.text(Feld::SP_D));
-    }
-    eingabe(d, fenster.text(Feld::Edit_d));
-    eingabe(F, fenster.text(Feld::Quer));
-    eingabe(S, fenster.text(Feld::Edit_DD));
-    eingabe(n, e.windungenText);
-    eingabe(Zuleitung, fenster.text(Feld::Zuleitung));
-    return zeilen;
-}
-
-bool istGleitkommafehler(const Meldung& m)
-{
-    if (m.art != Meldungsart::Fehlerbericht)
-        return false;
-    const std::string_view fehler[] = {fehlertext::DivisionDurchNull, fehlertext::UngueltigeOperation,
-                                       fehlertext::Ueberlauf, fehlertext::Ganzzahlueberlauf};
-    return std::any_of(std::begin(fehler), std::end(fehler), [&](std::string_view text) {
-        return m.text == meldung::mitSchlusspunkt(NachUtf16(text));
-    });
-}
-
-// A bound of a table as short as it reads: "0.01", "1", "1000".
-std::u16string kurz(double wert, Separatoren separatoren)
-{
-    std::u16string t = FormatFestDrei(wert, separatoren);
-    if (t.find(separatoren.dezimal) == std::u16string::npos || t.find(u'E') != std::u16string::npos)
-        return t;
-    while (t.back() == u'0')
-        t.pop_back();
-    if (t.back() == separatoren.dezimal)
-        t.pop_back();
-    return t;
-}
-
-// The value outside [von, bis] with as few decimals as show it outside
-// (and not as 0 when it is not); where three do not, in words.
-std::u16string ausserhalb(std::u16string_view groesse, double wert, double von, double bis, Separatoren separatoren)
-{
-    for (const auto format : {&FormatFestZwei, &FormatFestDrei}) {
-        const std::u16string text = format(wert, separatoren);
-        const double gezeigt = LeseZahl(text, separatoren);
-        if (!(gezeigt >= von && gezeigt <= bis) && (gezeigt != 0 || wert == 0))
-            return meldung::AusserhalbDerTabelle(groesse, text, kurz(von, separatoren), kurz(bis, separatoren));
-    }
-    return wert > bis ? meldung::UeberDerTabelle(groesse, kurz(bis, separatoren))
-                      : meldung::UnterDerTabelle(groesse, kurz(von, separatoren));
-}
-
-// Which value lies outside the correction tables, by the core's own lookups:
-// the ratio d/S as the formulas form it, then the count of "L = ?" in the
-// rectangular formula, the only one that looks it up. Empty: neither.
-std::u16string tabellenAngabe(const Schleifenergebnis& e)
-{
-    const auto& m = e.masse;
-    if (!(m.S != 0 && std::isfinite(m.d) && std::isfinite(m.S)))
-        return {};
-    const long double zollD = MmInZoll(m.d);
-    const long double zollS = MmInZoll(m.S);
-    const auto verhaeltnis = static_cast<double>(zollD / zollS);
-    if (KorrekturA(verhaeltnis) == TabellenFehler)
-        return ausserhalb(u"d/S", verhaeltnis, TabelleA.back().schluessel, TabelleA.front().schluessel, e.separatoren);
-    if (e.form == Schleifenform::Rechteck && e.windungen && KorrekturB(*e.windungen) == TabellenFehler)
-        return meldung::AusserhalbDerTabelle(u"n", FormatGanzzahl(*e.windungen, {}),
-                                             kurz(TabelleB.front().schluessel, e.separatoren),
-                                             kurz(TabelleB.back().schluessel, e.separatoren));
-    return {};
-}
-
 } // namespace
 
 Feld feldVon(Schleifenfeld feld, Schleifenform form)
@@ -456,59 +295,6 @@ Eingetippt tippeEin(const Schleifeneingabe& eingabe, Separatoren separatoren)
     if (eingabe.n)
         fenster.setzeText(Feld::Edit_N, *eingabe.n);
     return e;
-}
-
-std::u16string Lesefehler::text(Schleifenform form) const
-{
-    const Feldangabe* a = angabe(form, feldVon(feld, form));
-    std::u16string name = u"Feld „" + std::u16string(a->beschreibung) + u"“";
-    if (!a->symbol.empty())
-        name += u" (" + std::u16string(a->symbol) + u")";
-    return name + u": " + meldung;
-}
-
-std::u16string Schleifenergebnis::meldung() const
-{
-    return meldungen.empty() ? std::u16string() : meldungen.front().text;
-}
-
-bool Schleifenergebnis::vollstaendig() const
-{
-    return !lesefehler && meldungen.empty() && feldMeldung.empty();
-}
-
-std::u16string Schleifenergebnis::grund() const
-{
-    if (lesefehler)
-        return lesefehler->text(form);
-    return meldungen.empty() ? feldMeldung : meldung();
-}
-
-bool Schleifenergebnis::grundVorFehler(const Meldung& m) const
-{
-    return !feldMeldung.empty() && istGleitkommafehler(m);
-}
-
-std::u16string Schleifenergebnis::erklaert(const Meldung& m) const
-{
-    if (grundVorFehler(m))
-        return meldung::GrundVorFehler(feldMeldung, m.text);
-    if (m.text == meldung::TabellenFehler) {
-        try {
-            if (const std::u16string angabe = tabellenAngabe(*this); !angabe.empty())
-                return m.text + u' ' + angabe;
-        } catch (const Fehler&) {
-            // A value that cannot be shown: the message as the window gives it.
-        }
-    }
-    return m.text;
-}
-
-std::u16string Schleifenergebnis::hauptmeldung() const
-{
-    if (lesefehler)
-        return lesefehler->text(form);
-    return meldungen.empty() ? std::u16string() : erklaert(meldungen.front());
 }
 
 Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)

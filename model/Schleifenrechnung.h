@@ -70,11 +70,55 @@ struct Lesefehler {
 // What a row of the details shows for a value that is missing.
 inline constexpr std::u16string_view Fehlt = u"–";
 
+// What a shown value is, whatever its label says: the command line's
+// columns pick rows by it, never by their words.
+enum class Groesse {
+    // The loop's inputs, in the order of Schleifenfeld.
+    S1,
+    S2,
+    D,
+    d,
+    F,
+    S,
+    n,
+    Zuleitung,
+    // The loop's results.
+    InduktivitaetFormel,
+    InduktivitaetExakt,
+    Abweichung,
+    WindungenFormel,
+    WindungenExakt,
+    WiderstandSpule,
+    WiderstandGesamt,
+    InduktivitaetZuleitung,  // estimated
+    InduktivitaetDetektor,
+    Schleifenanteil,
+    // The detector channel's inputs and results.
+    Schleifen,
+    Luecke,
+    Schaltung,
+    Wicklung,
+    InduktivitaetSchleife,
+    Gegeninduktivitaet,
+    Kopplung,
+    InduktivitaetSchleifen,  // as connected
+    Empfindlichkeit,         // a row per loop, in their order
+    WiderstandKanal,
+};
+constexpr Groesse groesseVon(Schleifenfeld feld)
+{
+    return static_cast<Groesse>(feld);
+}
+
 struct Zeile {
+    Groesse groesse;
     std::u16string bezeichnung;
     std::u16string wert;
     bool operator==(const Zeile&) const = default;
 };
+
+// The first row of this value; none where it is not shown.
+const Zeile* zeileVon(const std::vector<Zeile>& zeilen, Groesse groesse);
 
 struct Schleifenergebnis {
     Schleifenform form = Schleifenform::Rechteck;

@@ -61,22 +61,11 @@ constexpr std::u16string_view FeldNamen[FeldAnzahl] = {
     u"Edit_DD", u"Edit_N", u"Zuleitung", u"R_SP", u"R_Total", u"Ergebnis",
 };
 
-// The wire a coil window is given when it opens.
-constexpr double VorgabeQuerschnitt = 0.5;  // mm²
-constexpr std::u16string_view VorgabeAbstand = u"2";
-constexpr std::u16string_view VorgabeZuleitung = u"0";
-
 std::size_t platz(Feld feld)
 {
     return static_cast<std::size_t>(feld);
 }
 
-std::u16string_view ohneSuffix(std::u16string_view text, std::u16string_view suffix)
-{
-    if (text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
-        text.remove_suffix(suffix.size());
-    return text;
-}
 
 } // namespace
 
@@ -413,7 +402,7 @@ void Spulenmodell::sageAn(bool mitWindungen)
         satz = u"Windungszahl " + text(Feld::Edit_N) + u", ";
     // The number as the display shows it, with the unit in words.
     satz += u"Induktivität ";
-    satz += ohneSuffix(text(Feld::Ergebnis), u"uH");
+    satz += ohneInduktivitaetseinheit(text(Feld::Ergebnis));
     satz += u" Mikrohenry";
     if (warnt(Warnung::Induktivitaet))
         satz += std::u16string(u", ") + std::u16string(meldung::UnterMindestinduktivitaet);

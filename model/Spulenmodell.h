@@ -26,6 +26,12 @@
 
 namespace tarvel {
 
+// The wire and lead a coil window is given when it opens; the command line
+// and its help take them from here.
+inline constexpr double VorgabeQuerschnitt = 0.5;  // mm²
+inline constexpr std::u16string_view VorgabeAbstand = u"2";
+inline constexpr std::u16string_view VorgabeZuleitung = u"0";
+
 inline constexpr double HoechsterWiderstand = 10.0;  // Ω, a total above it warns
 
 enum class Schleifenform {

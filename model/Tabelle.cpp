@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tabelle.h"
 
+#include "Tabellenmeldungen.h"
+#include "Utf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,176 +16,16 @@ namespace tarvel {
 
 namespace {
 
-// ---- UTF-8 ------------------------------------------------------------------
-
-constexpr std::string_view Ersatzzeichen = "\xEF\xBF\xBD";  // U+FFFD
-constexpr char32_t Ungueltig = KeinUtf8Zeichen;
-
-char32_t dekodiere(std::string_view text, std::size_t& i)
-{
-    return Utf8Zeichen(text, i);
-}
-
 bool istUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) < 0x80)
             ++i;
-        else if (dekodiere(text, i) == Ungueltig)
+        else if (Utf8Zeichen(text, i) == KeinUtf8Zeichen)
             return false;
     }
     return true;
 }
-
-// A text from the file or the command line as it may go into a message on a
-// terminal: control characters, bidirectional overrides and invalid bytes
-// become U+FFFD, and a long text is cut after `hoechstens` characters.
-std::string anzeige(std::string_view text, std::size_t hoechstens)
-{
-    std::string ergebnis;
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++zeichen) {
-        if (zeichen == hoechstens) {
-            ergebnis += "…";
-            break;
-        }
-        const char32_t c = dekodiere(text, i);
-        const bool steuerzeichen = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
-                                   (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
-        if (c == Ungueltig || steuerzeichen)
-            ergebnis += Ersatzzeichen;
-        else
-            HaengeUtf8An(ergebnis, c);
-    }
-    return ergebnis;
-}
-
-// ---- Messages: every text this module says ------------------------------------
-
-constexpr std::size_t DateinameZeichen = 200;
-constexpr std::size_t SpaltennameZeichen = 40;
-constexpr std::size_t GenannteSpalten = 5;
-
-std::string tabelle(std::string_view datei)
-{
-    return "Tabelle '" + anzeige(datei, DateinameZeichen) + "'";
-}
-
-std::string ort(std::string_view datei, std::size_t zeile)
-{
-    return tabelle(datei) + ", Zeile " + std::to_string(zeile);
-}
-
-std::string ort(std::string_view datei, std::size_t zeile, const std::string& spalte)
-{
-    return ort(datei, zeile) + ", Spalte " + spalte;
-}
-
-std::string spaltenname(std::string_view name)
-{
-    return "'" + anzeige(name, SpaltennameZeichen) + "'";
-}
-
-// "a", "a und b", "a, b und c"; beyond GenannteSpalten "a, b, …, e und 3 weitere".
-std::string aufzaehlung(const std::vector<std::string>& teile)
-{
-    std::string text;
-    const std::size_t genannt = std::min(teile.size(), GenannteSpalten);
-    for (std::size_t i = 0; i < genannt; ++i) {
-        if (i > 0)
-            text += (i + 1 == genannt && genannt == teile.size()) ? " und " : ", ";
-        text += teile[i];
-    }
-    if (genannt < teile.size())
-        text += " und " + std::to_string(teile.size() - genannt) + " weitere";
-    return text;
-}
-
-namespace tabellenmeldung {
-
-std::string leer(std::string_view datei)
-{
-    return tabelle(datei) + " ist leer.";
-}
-
-// `unbekannt` holds each unknown name with its column, from 1.
-std::string unbekannteSpalten(std::string_view datei, std::size_t zeile,
-                              const std::vector<std::pair<std::string, std::size_t>>& unbekannt)
-{
-    if (unbekannt.size() == 1)
-        return ort(datei, zeile, std::to_string(unbekannt[0].second)) + ": unbekannte Spalte " +
-               spaltenname(unbekannt[0].first) + ".";
-    std::vector<std::string> teile;
-    teile.reserve(unbekannt.size());
-    for (const auto& [name, spalte] : unbekannt)
-        teile.push_back(spaltenname(name) + " (Spalte " + std::to_string(spalte) + ")");
-    return ort(datei, zeile) + ": unbekannte Spalten " + aufzaehlung(teile) + ".";
-}
-
-std::string fehlendeSpalten(std::string_view datei, std::size_t zeile, const std::vector<std::string>& namen)
-{
-    std::vector<std::string> teile;
-    teile.reserve(namen.size());
-    for (const std::string& name : namen)
-        teile.push_back(spaltenname(name));
-    if (teile.size() == 1)
-        return ort(datei, zeile) + ": die Spalte " + teile[0] + " fehlt.";
-    return ort(datei, zeile) + ": die Spalten " + aufzaehlung(teile) + " fehlen.";
-}
-
-std::string doppelteSpalte(std::string_view datei, std::size_t zeile, std::size_t spalte, std::string_view name,
-                           std::size_t erste)
-{
-    return ort(datei, zeile, std::to_string(spalte)) + ": die Spalte " + spaltenname(name) + " steht schon in Spalte " +
-           std::to_string(erste) + ".";
-}
-
-std::string nulZeichen(std::string_view datei, std::size_t zeile, const std::string& spalte)
-{
-    return ort(datei, zeile, spalte) + ": die Zelle enthält ein NUL-Zeichen.";
-}
-
-std::string keinUtf8(std::string_view datei, std::size_t zeile, const std::string& spalte)
-{
-    return ort(datei, zeile, spalte) + ": die Zelle ist kein gültiges UTF-8.";
-}
-
-std::string zuVieleZellen(std::string_view datei, std::size_t zeile, std::size_t zellen, std::size_t spalten)
-{
-    return ort(datei, zeile) + ": " + std::to_string(zellen) + " Zellen, aber nur " + std::to_string(spalten) +
-           " Spalten in der Kopfzeile.";
-}
-
-std::string wertOhneSpaltenname(std::string_view datei, std::size_t zeile, const std::string& spalte)
-{
-    return ort(datei, zeile, spalte) + ": Wert in einer Spalte ohne Namen.";
-}
-
-std::string anfuehrungszeichenOffen(std::string_view datei, std::size_t zeile)
-{
-    return ort(datei, zeile) + ": Anführungszeichen nicht geschlossen.";
-}
-
-std::string zeileZuLang(std::string_view datei, std::size_t zeile)
-{
-    return ort(datei, zeile) + ": Zeile länger als 64 KiB, Lesen abgebrochen.";
-}
-
-std::string zelleZuLang(std::string_view datei, std::size_t zeile, const std::string& spalte)
-{
-    return ort(datei, zeile, spalte) + ": Zelle länger als 1 KiB, Lesen abgebrochen.";
-}
-
-std::string lesefehler(std::string_view datei, std::size_t zeile)
-{
-    return ort(datei, zeile) + ": Lesefehler, Lesen abgebrochen.";
-}
-
-}  // namespace tabellenmeldung
-
-static_assert(MaxZeile == std::size_t{64} * 1024 && MaxZelle == 1024, "the messages name the limits");
-
-// ---- Reading ----------------------------------------------------------------
 
 constexpr std::size_t Lesemenge = std::size_t{16} * 1024;  // bytes asked of the source at most at once
 // The buffer grows as records need it, from a size that holds a usual
@@ -292,7 +135,7 @@ std::string* Tabellenleser::zielFuer(std::size_t spalte)
 std::string Tabellenleser::spaltenAngabe(std::size_t spalte) const
 {
     if (m_kopfGelesen && spalte < m_zuordnung.size() && m_zuordnung[spalte] >= 0)
-        return spaltenname(m_spalten[static_cast<std::size_t>(m_zuordnung[spalte])].name);
+        return tabellenmeldung::spaltenname(m_spalten[static_cast<std::size_t>(m_zuordnung[spalte])].name);
     return std::to_string(spalte + 1);
 }
 
@@ -631,97 +474,4 @@ bool Tabellenleser::naechste(Tabellenzeile& zeile)
     return true;
 }
 
-// ---- Writing ----------------------------------------------------------------
-
-void Tabellenschreiber::zellAnfang()
-{
-    if (!m_zeilenAnfang)
-        m_ausgabe += m_format.trenner;
-    m_zeilenAnfang = false;
-}
-
-void Tabellenschreiber::text(std::string_view utf8)
-{
-    zellAnfang();
-    const std::size_t erstes = utf8.find_first_not_of(' ');
-    const bool formel = erstes != std::string_view::npos && std::string_view("=+-@\t\r").find(utf8[erstes]) != std::string_view::npos;
-    const char besondere[] = {m_format.trenner, '"', '\r', '\n'};
-    const bool zitat = formel || utf8.find_first_of(std::string_view(besondere, sizeof besondere)) != std::string_view::npos;
-    if (zitat)
-        m_ausgabe += '"';
-    if (formel)
-        m_ausgabe += '\'';
-    // Runs of bytes that go out as they are, copied at once.
-    std::size_t lauf = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t anfang = i;
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        const char32_t c = byte < 0x80 ? utf8[i++] : dekodiere(utf8, i);
-        if (c != Ungueltig && c != 0 && c != '"')
-            continue;
-        m_ausgabe.append(utf8.substr(lauf, anfang - lauf));
-        m_ausgabe += c == '"' ? std::string_view("\"\"") : Ersatzzeichen;
-        lauf = i;
-    }
-    m_ausgabe.append(utf8.substr(lauf));
-    if (zitat)
-        m_ausgabe += '"';
-}
-
-void Tabellenschreiber::text(std::u16string_view text)
-{
-    this->text(NachUtf8(text));
-}
-
-void Tabellenschreiber::zahl(std::string_view zahl)
-{
-    const auto istZiffer = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0;
-    const auto ziffern = [&] {
-        const std::size_t anfang = i;
-        while (i < zahl.size() && istZiffer(zahl[i]))
-            ++i;
-        return i - anfang;
-    };
-    if (i < zahl.size() && zahl[i] == '-')
-        ++i;
-    std::size_t mantisse = ziffern();
-    std::size_t trennerBei = std::string_view::npos;
-    if (i < zahl.size() && (zahl[i] == '.' || zahl[i] == m_format.dezimal())) {
-        trennerBei = i++;
-        mantisse += ziffern();
-    }
-    bool gueltig = mantisse > 0;
-    if (gueltig && i < zahl.size() && (zahl[i] == 'e' || zahl[i] == 'E')) {
-        ++i;
-        if (i < zahl.size() && (zahl[i] == '+' || zahl[i] == '-'))
-            ++i;
-        gueltig = ziffern() > 0;
-    }
-    if (!gueltig || i != zahl.size()) {
-        text(zahl);
-        return;
-    }
-    zellAnfang();
-    const std::size_t anfang = m_ausgabe.size();
-    m_ausgabe.append(zahl);
-    if (trennerBei != std::string_view::npos)
-        m_ausgabe[anfang + trennerBei] = m_format.dezimal();
-}
-
-void Tabellenschreiber::zahl(double wert)
-{
-    if (!std::isfinite(wert)) {
-        zellAnfang();
-        return;
-    }
-    zahl(std::string_view(KuerzesteZahl(wert)));
-}
-
-void Tabellenschreiber::zeilenende()
-{
-    m_ausgabe += m_format.crlf ? "\r\n" : "\n";
-    m_zeilenAnfang = true;
-}
-
-}  // namespace tarvel
+} // namespace tarvel

@@ -10,6 +10,9 @@
 
 namespace tarvel {
 
+// U+FFFD, what stands for an invalid sequence or a forbidden character.
+inline constexpr std::string_view Utf8Ersatzzeichen = "\xEF\xBF\xBD";
+
 // What Utf8Zeichen gives for an invalid sequence.
 inline constexpr char32_t KeinUtf8Zeichen = 0xFFFFFFFF;
 

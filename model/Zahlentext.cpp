@@ -428,7 +428,7 @@ std::u16string format(double wert, Notation n, Separatoren separatoren)
 
 std::u16string FormatInduktivitaet(double wert, Separatoren separatoren)
 {
-    return format(wert, {4, 1, false, u"uH"}, separatoren);
+    return format(wert, {4, 1, false, Induktivitaetseinheit}, separatoren);
 }
 
 std::u16string FormatFestDrei(double wert, Separatoren separatoren)

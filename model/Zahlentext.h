@@ -31,7 +31,16 @@ bool ErlaubteEingabe(std::u16string_view alt, std::u16string_view neu, char16_t 
 
 // Output formats, from the value's 18-significant-digit decimal expansion.
 // An infinity or NaN fails as the overflow or invalid operation behind it.
+// What FormatInduktivitaet writes after the number, as the window shows it.
+inline constexpr std::u16string_view Induktivitaetseinheit = u"uH";
 std::u16string FormatInduktivitaet(double wert, Separatoren separatoren);  // 4 digits, 1 decimal, "uH"
+// A text of FormatInduktivitaet without its unit, "169.7"; any other text as it is.
+inline std::u16string_view ohneInduktivitaetseinheit(std::u16string_view text)
+{
+    if (text.ends_with(Induktivitaetseinheit))
+        text.remove_suffix(Induktivitaetseinheit.size());
+    return text;
+}
 std::u16string FormatFestDrei(double wert, Separatoren separatoren);       // 6 digits, 3 decimals
 std::u16string FormatFestZwei(double wert, Separatoren separatoren);       // 6 digits, 2 decimals
 std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren);  // as FestDrei, grouped

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs clang-tidy with the checks of .clang-tidy over core/, model/ and ui/,
+# Runs clang-tidy with the checks of .clang-tidy over core/, model/, cli/ and ui/,
 # from the compile database of a build (the release and dev presets write
 # one). Any finding fails.
 #
@@ -8,7 +8,7 @@
 # the Qt and standard headers, where most of the time goes, are then read
 # and matched once a layer instead of once a file. Files given by name are
 # checked one by one, as they compile.
-#   scripts/clang-tidy.sh [BUILD_DIR [core|model|ui|FILE...]]   (default: build/release, every layer)
+#   scripts/clang-tidy.sh [BUILD_DIR [core|model|cli|ui|FILE...]]   (default: build/release, every layer)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath "${1:-$root/build/release}")"
@@ -25,7 +25,7 @@ fi
 if [ $# -gt 0 ]; then
   targets=("$@")
 else
-  targets=(core model ui)
+  targets=(core model cli ui)
 fi
 
 # The database without the build's precompiled headers (GCC's do not load
@@ -40,7 +40,7 @@ entries = json.load(open(source, encoding="utf-8"))
 layers = {}
 for entry in entries:
     entry["command"] = re.sub(r" -Winvalid-pch| -include \S*/cmake_pch\.hxx", "", entry["command"])
-    match = re.fullmatch(re.escape(root) + r"/(core|model|ui)/[^/]+\.cpp", os.path.realpath(entry["file"]))
+    match = re.fullmatch(re.escape(root) + r"/(core|model|cli|ui)/[^/]+\.cpp", os.path.realpath(entry["file"]))
     if not match:
         continue
     files, flags = layers.setdefault(match.group(1), ([], []))
@@ -70,7 +70,7 @@ cd "$root"
 sources=()
 for target in "${targets[@]}"; do
   case "$target" in
-    core | model | ui) sources+=("$database/$target.cpp") ;;
+    core | model | cli | ui) sources+=("$database/$target.cpp") ;;
     *) sources+=("$target") ;;
   esac
 done

@@ -36,7 +36,7 @@ int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)
                                               : schleifenblattFuer(schleife.ergebnis, jetzt);
         blatt.einbauort = auftrag.blatt->einbauort;
         blatt.abnahme = auftrag.blatt->abnahme;
-        if (auftrag.blatt->pfad == QStringLiteral("-")) {
+        if (auftrag.blatt->pfad == Standardkanal) {
             const QByteArray pdf = schleifenblattPdf(blatt);
             return ausgabe.aus({pdf.constData(), static_cast<std::size_t>(pdf.size())}) ? Gerechnet : MitMeldung;
         }

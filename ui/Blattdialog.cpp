@@ -98,11 +98,11 @@ Abnahme abnahmeAus(const Abnahmefelder& felder)
     a.gemessenR_ohm = messwert(*felder.gemessenR, QStringLiteral("Widerstand gemessen"));
     a.isolation_MOhm = messwert(*felder.isolation, QStringLiteral("Isolation gegen Erde"));
     a.pruefspannung_V = messwert(*felder.pruefspannung, QStringLiteral("Prüfspannung"));
-    a.detektor = felder.detektor->text().trimmed();
-    a.kabel = felder.kabel->text().trimmed();
+    a.detektor = u16(felder.detektor->text().trimmed());
+    a.kabel = u16(felder.kabel->text().trimmed());
     a.schlitztiefe_mm = messwert(*felder.schlitztiefe, QStringLiteral("Schlitztiefe"));
-    a.verleger = felder.verleger->text().trimmed();
-    a.einbaudatum = datum(*felder.einbaudatum);
+    a.verleger = u16(felder.verleger->text().trimmed());
+    a.einbaudatum = tagVon(datum(*felder.einbaudatum));
     return a;
 }
 

@@ -6,6 +6,7 @@
 // text the windows show (their formats, the decimal separator in force);
 // this module only lays the texts out and draws the loop.
 
+#include "Abnahme.h"
 #include "Kanalrechnung.h"
 #include "Schleifenrechnung.h"
 
@@ -20,21 +21,6 @@
 
 namespace tarvel {
 
-// The loop as laid and measured, for the sheet's "Abnahme" section: filled
-// from the save dialog or the command line, or left empty to be written on
-// by hand. Numbers as values, shown in the sheet's separators.
-struct Abnahme {
-    std::optional<double> gemessenL_uH;     // loop and lead, at the detector
-    std::optional<double> gemessenR_ohm;    // loop and lead
-    std::optional<double> isolation_MOhm;   // to earth
-    std::optional<double> pruefspannung_V;  // of the insulation test
-    QString detektor;                       // detector and channel
-    QString kabel;                          // lead cable type
-    std::optional<double> schlitztiefe_mm;
-    QString verleger;                       // who laid the loop
-    QDate einbaudatum;                      // invalid: none
-};
-
 // The loop's detector channel, for the sheet of a channel: the row of loops
 // is drawn instead of the one loop.
 struct Kanalblatt {
@@ -46,15 +32,13 @@ struct Kanalblatt {
 };
 
 struct Schleifenblatt {
-    enum class Form { Rechteck, Rund };
-
     // One row of a table: the label with its unit, and the value's text.
     struct Zeile {
         QString bezeichnung;
         QString wert;
     };
 
-    Form form = Form::Rechteck;
+    Schleifenform form = Schleifenform::Rechteck;
     // mm, to draw the loop to scale: S1 across, S2 down; D for the round loop.
     double s1_mm = 0;
     double s2_mm = 0;

@@ -175,10 +175,10 @@ TEST(Kanalrechnung, TellsTheLoopTheInputsAndWhatIsAssumed)
         rechneKanal(schleife(u"2000", u"2000", u"3", u"100", Komma), kanal(u"4", u"1000", Schaltung::Parallel, Wicklung::Wechselnd));
     EXPECT_EQ(NachUtf8(e.schleife),
               "Jede Schleife 2000 × 2000 mm, 3 Windungen Kupferdraht d = 0,798 mm im Abstand S = 2 mm; Zuleitung 100 m.");
-    const std::vector<Zeile> eingaben{{u"Anzahl der Schleifen", u"4"},
-                                      {u"Lücke zwischen den Schleifen (mm)", u"1000"},
-                                      {u"Schaltung", u"parallel"},
-                                      {u"Wicklung", u"wechselnd (Nachbarn gegensinnig)"}};
+    const std::vector<Zeile> eingaben{{Groesse::Schleifen, u"Anzahl der Schleifen", u"4"},
+                                      {Groesse::Luecke, u"Lücke zwischen den Schleifen (mm)", u"1000"},
+                                      {Groesse::Schaltung, u"Schaltung", u"parallel"},
+                                      {Groesse::Wicklung, u"Wicklung", u"wechselnd (Nachbarn gegensinnig)"}};
     EXPECT_EQ(e.eingaben, eingaben);
     EXPECT_NE(e.erlaeuterung.find(u"Üblicher Abstimmbereich von Detektoren: 50 … 1000 µH."), std::u16string::npos);
     EXPECT_NE(e.erlaeuterung.find(u"0,66 µH/m"), std::u16string::npos);

@@ -3,8 +3,12 @@
 // with the field computation beside: the texts in both decimal separators,
 // the windows' messages, the fields that do not read.
 
+#include "Hilfetext.h"
+#include "Kanalrechnung.h"
+#include "Optionstabelle.h"
 #include "Schleifenrechnung.h"
 #include "Separators.h"
+#include "Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -276,3 +280,26 @@ TEST(Schleifenrechnung, WarningsAreThoseOfThisResultNotOfAnEarlierOne)
 }
 
 } // namespace
+
+// The help names the texts a freshly opened coil window and a channel start
+// with, in the command line's separators.
+TEST(Kommandozeilenhilfe, NamesTheDefaultsTheWindowsOpenWith)
+{
+    Schleifeneingabe eingabe;
+    eingabe.S1 = u"1000";
+    eingabe.S2 = u"2000";
+    const Spulenmodell fenster = tippeEin(eingabe, {u'.', u','}).fenster;
+    const Kanaleingabe kanal;
+    const std::string hilfe = NachUtf8(kommandozeilenhilfe());
+    const std::pair<std::string, std::u16string> zeilen[] = {
+        {"  --querschnitt F    Querschnitt des Kupfers in mm² (Vorgabe ", fenster.text(Feld::Quer)},
+        {"  --abstand S        Drahtabstand in mm, Mitte zu Mitte (Vorgabe ", fenster.text(Feld::Edit_DD)},
+        {"  --zuleitung m      Länge der Zuleitung in m (Vorgabe ", fenster.text(Feld::Zuleitung)},
+        {"  --luecke g         Lücke zwischen den Schleifen in mm (Vorgabe ", kanal.luecke},
+        {"  --schaltung A      reihe oder parallel (Vorgabe ", std::u16string(wort(kanal.schaltung))},
+        {"  --wicklung W       gleich oder wechselnd (Vorgabe ", std::u16string(wort(kanal.wicklung))},
+    };
+    for (const auto& [anfang, vorgabe] : zeilen)
+        EXPECT_NE(hilfe.find(anfang + NachUtf8(vorgabe) + ")\n"), std::string::npos) << anfang;
+    EXPECT_NE(hilfe.find("(Vorgabe 0.50)\n  --draht d          oder sein Durchmesser in mm\n"), std::string::npos);
+}

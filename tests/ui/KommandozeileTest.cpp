@@ -4,6 +4,7 @@
 // graphical desktop can be reached, and what a call is read into.
 
 #include "Kommandozeile.h"
+#include "QtText.h"
 #include "ProgramRun.h"
 #include "TarvelVersion.h"
 
@@ -193,16 +194,16 @@ private slots:
         QCOMPARE(a.isolation_MOhm, std::optional(500.0));
         QCOMPARE(a.pruefspannung_V, std::optional(500.0));
         QCOMPARE(a.schlitztiefe_mm, std::optional(45.0));
-        QCOMPARE(a.detektor, QStringLiteral("LD4, Kanal 2"));
-        QCOMPARE(a.kabel, QStringLiteral("J-Y(St)Y"));
-        QCOMPARE(a.verleger, QStringLiteral("Fa. Muster"));
-        QCOMPARE(a.einbaudatum, QDate(2024, 2, 29));
+        QCOMPARE(qt(a.detektor), QStringLiteral("LD4, Kanal 2"));
+        QCOMPARE(qt(a.kabel), QStringLiteral("J-Y(St)Y"));
+        QCOMPARE(qt(a.verleger), QStringLiteral("Fa. Muster"));
+        QCOMPARE(qt(*a.einbaudatum), QDate(2024, 2, 29));
 
         // None given: nothing filled in, lines left to write on.
         const Aufruf ohne = lies({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"),
                                   QStringLiteral("b.pdf")});
         const Abnahme& leer = std::get<Schleifenauftrag>(ohne).blatt->abnahme;
-        QVERIFY(!leer.gemessenL_uH && !leer.isolation_MOhm && leer.verleger.isEmpty() && !leer.einbaudatum.isValid());
+        QVERIFY(!leer.gemessenL_uH && !leer.isolation_MOhm && leer.verleger.empty() && !leer.einbaudatum);
     }
 
     void wrongValuesForTheSheet_data()

@@ -6,6 +6,7 @@
 
 #include "Kommandozeile.h"
 #include "ProgramRun.h"
+#include "Rechenaufruf.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -381,6 +382,32 @@ private slots:
         QCOMPARE(reihen[1].value(QStringLiteral("detektor_uH")), QStringLiteral("161,06"));
         QCOMPARE(reihen[3].value(QStringLiteral("meldung")),
                  QStringLiteral("Zeile 5: schaltung 'quer' ist weder reihe noch parallel"));
+    }
+
+    // The table takes each shown value by its identifier: labels worded
+    // otherwise change no cell, and none goes empty.
+    void tableCellsDoNotDependOnTheLabels()
+    {
+        Schleifeneingabe eingabe;
+        eingabe.S1 = u"1000";
+        eingabe.S2 = u"2000";
+        eingabe.n = u"5";
+        eingabe.zuleitung = u"100";
+        const Schleifenergebnis ergebnis = rechneEingabe(eingabe, PunktUndKomma).ergebnis;
+        Schleifenergebnis umbenannt = ergebnis;
+        for (Zeile& zeile : umbenannt.zeilen)
+            zeile.bezeichnung = u"Wert";
+        auto zellen = [](const Schleifenergebnis& e) {
+            Tabellenschreiber schreiber(Tabellenformat{});
+            schreibeErgebniszellen(schreiber, e);
+            return QString::fromStdString(schreiber.ausgabe());
+        };
+        const QStringList erwartet = zellen(ergebnis).split(u',');
+        QCOMPARE(zellen(umbenannt).split(u','), erwartet);
+        // exakt_uH, zuleitung_uH and detektor_uH as shown.
+        QCOMPARE(erwartet.value(3), QStringLiteral("169.78"));
+        QCOMPARE(erwartet.value(13), QStringLiteral("66.00"));
+        QCOMPARE(erwartet.value(15), QStringLiteral("235.78"));
     }
 
     void unusableArgumentsEndWithTheHelp_data()

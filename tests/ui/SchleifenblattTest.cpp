@@ -34,7 +34,7 @@ const QDateTime Zeitpunkt(QDate(2025, 3, 14), QTime(9, 5));
 Schleifenblatt rechteckBlatt()
 {
     Schleifenblatt b;
-    b.form = Schleifenblatt::Form::Rechteck;
+    b.form = Schleifenform::Rechteck;
     b.s1_mm = 1000;
     b.s2_mm = 2000;
     b.s1 = QStringLiteral("1000");
@@ -72,7 +72,7 @@ Schleifenblatt rechteckBlatt()
 Schleifenblatt rundBlatt()
 {
     Schleifenblatt b;
-    b.form = Schleifenblatt::Form::Rund;
+    b.form = Schleifenform::Rund;
     b.d_mm = 1000;
     b.d = QStringLiteral("1000");
     b.windungen = QStringLiteral("5");
@@ -161,7 +161,7 @@ private slots:
             QStringLiteral("Ergebnisse"),
             QStringLiteral("Tarvel 1.0.0 · ") + blatt.geometrie,
         };
-        if (blatt.form == Schleifenblatt::Form::Rechteck)
+        if (blatt.form == Schleifenform::Rechteck)
             erwartet << QStringLiteral("S1 = 1000 mm") << QStringLiteral("S2 = 2000 mm");
         else
             erwartet << QStringLiteral("D = 1000 mm");
@@ -197,11 +197,11 @@ private slots:
         blatt.abnahme.gemessenR_ohm = 24.5;    // +11,41 %
         blatt.abnahme.isolation_MOhm = 50;
         blatt.abnahme.pruefspannung_V = 500;
-        blatt.abnahme.detektor = QStringLiteral("Schrank 1, Kanal 2");
-        blatt.abnahme.kabel = QStringLiteral("2 × 1,5 mm² verdrillt");
+        blatt.abnahme.detektor = u"Schrank 1, Kanal 2";
+        blatt.abnahme.kabel = u"2 × 1,5 mm² verdrillt";
         blatt.abnahme.schlitztiefe_mm = 50.5;
-        blatt.abnahme.verleger = QStringLiteral("B. Muster");
-        blatt.abnahme.einbaudatum = QDate(2025, 3, 14);
+        blatt.abnahme.verleger = u"B. Muster";
+        blatt.abnahme.einbaudatum = tagVon(QDate(2025, 3, 14));
         const QString voll = pdfText(blatt);
         for (const char* stueck : {"Induktivität am Detektor 290 µH 277,31 µH +4,58 % bestanden",
                                    "Widerstand Spule + Zuleitung 24,5 Ω 21,990 Ω +11,41 % nicht bestanden",
@@ -380,7 +380,7 @@ private slots:
     {
         QTest::addColumn<Schleifenblatt>("blatt");
         QTest::addColumn<QString>("name");
-        auto blatt = [](Schleifenblatt::Form form, const char* s1, const char* s2, const char* d, const char* n,
+        auto blatt = [](Schleifenform form, const char* s1, const char* s2, const char* d, const char* n,
                         const char* ort = "../../etc/Kreuzung") {
             Schleifenblatt b;
             b.form = form;
@@ -391,7 +391,7 @@ private slots:
             b.einbauort = QString::fromUtf8(ort);
             return b;
         };
-        using F = Schleifenblatt::Form;
+        using F = Schleifenform;
         // The site goes in with every character but letters and digits one
         // '_': no path in it can lead out of the folder.
         QTest::newRow("rectangle") << blatt(F::Rechteck, "1000", "2000", "9", "5")

@@ -17,44 +17,18 @@ namespace tarvel {
 
 namespace {
 
-struct Text {
-    int fehlernummer;
-    const char* text;
-};
-
-constexpr std::array Texte{
-    Text{ENOENT, "Datei oder Ordner nicht gefunden"},
-    Text{EACCES, "keine Berechtigung"},
-    Text{EPERM, "Vorgang nicht erlaubt"},
-    Text{ENOSPC, "kein Platz mehr auf dem Datenträger"},
-    Text{EDQUOT, "das Speicherkontingent (Quota) ist erschöpft"},
-    Text{EROFS, "der Datenträger ist schreibgeschützt"},
-    Text{EISDIR, "das ist ein Ordner"},
-    Text{ENOTDIR, "ein Teil des Pfads ist kein Ordner"},
-    Text{EEXIST, "eine Datei dieses Namens gibt es schon"},
-    Text{EIO, "Ein-/Ausgabefehler des Datenträgers"},
-    Text{ENAMETOOLONG, "der Name ist zu lang"},
-    Text{ELOOP, "zu viele symbolische Verknüpfungen hintereinander"},
-    Text{EMFILE, "zu viele offene Dateien"},
-    Text{ENFILE, "zu viele offene Dateien im System"},
-    Text{EFBIG, "die Datei wird zu groß"},
-    Text{EPIPE, "der Empfänger hat die Pipe geschlossen"},
-    Text{EBADF, "ungültiger Dateideskriptor"},
-    Text{ENOMEM, "nicht genug Speicher"},
-};
-
 // Why a file of this kind is not written over.
-std::string keineGewoehnlicheDatei(mode_t art)
+std::string keineGewoehnlicheDateiArt(mode_t art)
 {
     if (S_ISDIR(art))
         return systemfehlerText(EISDIR);
     if (S_ISCHR(art) || S_ISBLK(art))
-        return "das ist ein Gerät, keine gewöhnliche Datei";
+        return std::string(keineGewoehnlicheDatei(Dateiart::Geraet));
     if (S_ISFIFO(art))
-        return "das ist eine benannte Pipe (FIFO), keine gewöhnliche Datei";
+        return std::string(keineGewoehnlicheDatei(Dateiart::Fifo));
     if (S_ISSOCK(art))
-        return "das ist ein Socket, keine gewöhnliche Datei";
-    return "das ist keine gewöhnliche Datei";
+        return std::string(keineGewoehnlicheDatei(Dateiart::Socket));
+    return std::string(keineGewoehnlicheDatei(Dateiart::Andere));
 }
 
 // The file that is to be replaced, and how it is now.
@@ -72,17 +46,17 @@ std::optional<std::string> pruefeZiel(const std::string& pfad, Ziel& ziel)
         return errno == ENOENT ? std::nullopt : std::optional(systemfehlerText(errno));
     if (S_ISLNK(info.st_mode)) {
         if (::stat(pfad.c_str(), &info) != 0)
-            return errno == ENOENT ? std::string("die symbolische Verknüpfung zeigt auf keine Datei")
+            return errno == ENOENT ? std::string(systemmeldung::VerknuepfungOhneZiel)
                                    : systemfehlerText(errno);
         if (!S_ISREG(info.st_mode))
-            return keineGewoehnlicheDatei(info.st_mode);
+            return keineGewoehnlicheDateiArt(info.st_mode);
         // A buffer of the system's size: so the call is the checked one.
         std::array<char, PATH_MAX> echt{};
         if (!::realpath(pfad.c_str(), echt.data()))
             return systemfehlerText(errno);
         ziel.pfad = echt.data();
     } else if (!S_ISREG(info.st_mode)) {
-        return keineGewoehnlicheDatei(info.st_mode);
+        return keineGewoehnlicheDateiArt(info.st_mode);
     }
     ziel.vorher = info;
     return std::nullopt;
@@ -156,14 +130,6 @@ std::array<bool, 3> standardkanalGeschlossen{};
 
 } // namespace
 
-std::string systemfehlerText(int fehlernummer)
-{
-    for (const Text& text : Texte)
-        if (text.fehlernummer == fehlernummer)
-            return text.text;
-    return "Systemfehler Nr. " + std::to_string(fehlernummer);
-}
-
 int schreibeVollstaendig(int descriptor, std::string_view daten)
 {
     while (!daten.empty()) {
@@ -191,7 +157,7 @@ int schreibeVollstaendig(int descriptor, std::string_view daten)
 std::optional<std::string> ersetzeDateiGanz(const std::string& pfad, std::string_view daten)
 {
     if (pfad.empty())
-        return std::string("kein Dateiname angegeben");
+        return std::string(systemmeldung::KeinDateiname);
     Ziel ziel;
     if (auto grund = pruefeZiel(pfad, ziel))
         return grund;
@@ -232,14 +198,6 @@ int schreibeStandardkanal(int descriptor, std::string_view daten)
     if (descriptor >= 0 && descriptor < 3 && standardkanalGeschlossen.at(descriptor) && !daten.empty())
         return EBADF;
     return schreibeVollstaendig(descriptor, daten);
-}
-
-std::string standardausgabeNichtGeschrieben(int fehlernummer)
-{
-    // Closed by the caller, or open for reading only.
-    const std::string grund =
-        fehlernummer == EBADF ? "sie ist nicht zum Schreiben geöffnet" : systemfehlerText(fehlernummer);
-    return "Die Standardausgabe kann nicht geschrieben werden: " + grund + ".";
 }
 
 } // namespace tarvel

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the operating system reports, in German, and the writes whose every
-// error the program sees itself (Qt's file classes keep some of them to
-// themselves: a short write, a failed close, a device in place of a file).
+// The writes whose every error the program sees itself (Qt's file classes
+// keep some of them to themselves: a short write, a failed close, a device
+// in place of a file), their failures said as the model's system texts.
 // Plain C++ and POSIX.
+
+#include "Systemfehlertexte.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvel {
-
-// The German text of an error number (errno), to stand after a colon in a
-// German sentence: "kein Platz mehr auf dem Datenträger". An error without
-// a text of its own gives its number.
-std::string systemfehlerText(int fehlernummer);
 
 // Writes all of `daten` to the descriptor: a short write is continued, an
 // interrupted or would-block write retried. Returns 0, or the error number.
@@ -39,8 +36,5 @@ void halteStandardkanaele();
 // schreibeVollstaendig on standard output or error (1 or 2); EBADF for a
 // stream the program was started without.
 int schreibeStandardkanal(int descriptor, std::string_view daten);
-
-// "Die Standardausgabe kann nicht geschrieben werden: <Grund>."
-std::string standardausgabeNichtGeschrieben(int fehlernummer);
 
 } // namespace tarvel

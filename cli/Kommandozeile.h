@@ -4,12 +4,13 @@
 // The program's command line read into a plain description of what to do,
 // before any application object exists: answer --help or --version, start
 // the window, or compute (one loop, or a table of loops). Reading carries
-// nothing out; ui/Rechenaufruf does, and main starts the window. Qt Core
+// nothing out; Rechenaufruf does, and main starts the window. Qt Core
 // alone, so that the fuzz build without the windows reads it as the program
 // does.
 
+#include "Abnahme.h"
 #include "Kanalrechnung.h"
-#include "Schleifenblatt.h"
+#include "Optionstabelle.h"
 #include "Schleifenrechnung.h"
 
 #include <QProcessEnvironment>
@@ -86,12 +87,8 @@ bool hatGrafischeOberflaeche(const QString& platform, const QString& x11Display,
 
 QStringList argumentList(int argc, const char* const* argv);
 
-// The channel's choices as the command line and tables write them
-// ("reihe", "parallel"; "gleich", "wechselnd"), and back; nothing for any other word.
-QString wort(Schaltung schaltung);
-QString wort(Wicklung wicklung);
-std::optional<Schaltung> schaltungVon(const QString& text);
-std::optional<Wicklung> wicklungVon(const QString& text);
+// The file name that stands for standard input or output.
+inline const QString Standardkanal = QStringLiteral("-");
 
 // The separators of numbers on the command line and in its text and JSON.
 inline constexpr Separatoren PunktUndKomma{u'.', u','};
