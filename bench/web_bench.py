@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser edition's speed in Debian's chromium, headless:
 - the whole site's size, each file gzip-compressed;
-- navigation to a usable form with the common mobile test profile (4x CPU
-  throttling, 150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up), on the first
-  visit and from the offline copy, beside a bare page with a service worker;
+- navigation to the rectangular example computed in the page, with the
+  common mobile test profile (4x CPU throttling, 150 ms round trip,
+  1.6 Mbit/s down, 750 kbit/s up, files sent gzip-compressed), on the first
+  visit in a fresh profile and from the offline copy, side by side with a
+  bare page with one line of text, one script and a service worker;
 - a press of "L = ?" and of "n = ?" to the written results and to the next
   frame, without throttling and with 4x CPU throttling.
 
-Usage: web_bench.py [SITE_FOLDER] [RUNS]   (SITE_FOLDER: build/web/site)"""
+Usage: web_bench.py [--nur-laden] [SITE_FOLDER] [RUNS]   (SITE_FOLDER: build/web/site)
+--nur-laden: the size and the load times only."""
 
 import gzip
 import statistics
@@ -19,8 +22,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web"))
 import cdp  # noqa: E402
 
-SITE = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("build/web/site")
-RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+NUR_LADEN = "--nur-laden" in sys.argv
+ARGUMENTE = [a for a in sys.argv[1:] if a != "--nur-laden"]
+SITE = Path(ARGUMENTE[0]) if ARGUMENTE else Path("build/web/site")
+RUNS = int(ARGUMENTE[1]) if len(ARGUMENTE) > 1 else 7
 
 MOBIL = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 750e3 / 8}
 
@@ -28,7 +33,7 @@ BARE_HTML = """<!DOCTYPE html><html lang="de"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>Bare</title>
 <script src="bare.js" defer></script></head><body><p>Bare</p></body></html>"""
 BARE_JS = """navigator.serviceWorker.register('bare-sw.js');
-document.body.dataset.bereit = '1'; performance.mark('tarvel-bereit');"""
+performance.mark('beispiel-gerechnet');"""
 BARE_SW = """const F = ['./bare.html', './bare.js'];
 self.addEventListener('install', e => e.waitUntil(caches.open('bare').then(c => c.addAll(F)).then(() => self.skipWaiting())));
 self.addEventListener('activate', e => e.waitUntil(self.clients.claim()));
@@ -42,30 +47,64 @@ def groesse():
     return len(dateien), roh, gz
 
 
+# The rectangular example, filled in and computed as soon as the page shows
+# its form: injected into every document before the page's own scripts.
+# The bare page marks itself when its script runs.
+BEISPIEL = """(() => {
+    if (!location.pathname.endsWith('/index.html')) return;
+    const felder = {Edit_S1: '1000', Edit_S2: '2000', Edit_N: '5'};
+    let gedrueckt = false;
+    const beobachter = new MutationObserver(() => {
+        const spule = document.getElementById('spule');
+        const knopf = document.getElementById('Berechnen');
+        if (!gedrueckt && knopf && spule && !spule.hidden && Object.keys(felder).every(id => document.getElementById(id))) {
+            gedrueckt = true;
+            for (const [id, wert] of Object.entries(felder)) document.getElementById(id).value = wert;
+            knopf.click();
+        }
+        const ergebnis = document.getElementById('Ergebnis');
+        if (ergebnis && ergebnis.textContent === '169,7uH') {
+            beobachter.disconnect();
+            performance.mark('beispiel-gerechnet');
+        }
+    });
+    beobachter.observe(document, {subtree: true, childList: true, attributes: true, characterData: true});
+})();"""
+
+
 def bereit_ms(seite, url):
     seite.oeffne("about:blank")
     seite.warte_bis("location.href === 'about:blank'")
     seite.oeffne(url)
-    seite.warte_bis("document.body && document.body.dataset.bereit === '1'", sekunden=60, schritt=0.01)
-    return seite.js("performance.getEntriesByName('tarvel-bereit')[0].startTime")
+    seite.warte_bis("performance.getEntriesByName('beispiel-gerechnet').length > 0", sekunden=60, schritt=0.01)
+    return seite.js("performance.getEntriesByName('beispiel-gerechnet')[0].startTime")
 
 
-def ladezeiten(url_von, seite_name, komprimiert):
-    """First visit (fresh profile each run) and from the offline copy (the same profile again)."""
-    erste, offline = [], []
-    seite_name += ", gzip" if komprimiert else ", plain"
-    for _ in range(RUNS):
-        with cdp.statischer_server(SITE, komprimiert) as basis, cdp.Seite(profil=tempfile.mkdtemp(prefix="tarvel-bench-")) as seite:
-            seite.rufe("Network.enable")
-            seite.rufe("Network.emulateNetworkConditions", **MOBIL)
-            seite.rufe("Emulation.setCPUThrottlingRate", rate=4)
-            url = basis + url_von
-            erste.append(bereit_ms(seite, url))
-            seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=30)
-            offline.append(bereit_ms(seite, url))
-    print("%-44s first visit %6.0f ms   offline copy %6.0f ms   (medians of %d; first %s, offline %s)"
-          % (seite_name, statistics.median(erste), statistics.median(offline), RUNS,
-             [round(x) for x in erste], [round(x) for x in offline]))
+def ladezeiten():
+    """Navigation to the rectangular example computed (to its script run for
+    the bare page): on the first visit in a fresh profile, then from the
+    offline copy in the same profile; the bare page and Tarvel in turn, so
+    that both meet the same load on the machine."""
+    seiten = (("bare page with a service worker", "bare.html"), ("Tarvel, rectangular example", "index.html#rechteck"))
+    zeiten = {name: ([], []) for name, _ in seiten}
+    with cdp.statischer_server(SITE, komprimiert=True) as basis:
+        for _ in range(RUNS):
+            for name, adresse in seiten:
+                with tempfile.TemporaryDirectory(prefix="tarvel-bench-") as profil, cdp.Seite(profil=profil) as seite:
+                    seite.rufe("Page.addScriptToEvaluateOnNewDocument", source=BEISPIEL)
+                    seite.rufe("Network.enable")
+                    seite.rufe("Network.emulateNetworkConditions", **MOBIL)
+                    seite.rufe("Emulation.setCPUThrottlingRate", rate=4)
+                    erste, offline = zeiten[name]
+                    erste.append(bereit_ms(seite, basis + adresse))
+                    seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=30)
+                    offline.append(bereit_ms(seite, basis + adresse))
+    median = {name: (statistics.median(e), statistics.median(o)) for name, (e, o) in zeiten.items()}
+    bare = median[seiten[0][0]]
+    for name, (erste, offline) in zeiten.items():
+        e, o = median[name]
+        print("%-34s first visit %5.0f ms (%.2fx bare)   offline copy %4.0f ms (%.2fx bare)   (medians of %d; first %s, offline %s)"
+              % (name, e, e / bare[0], o, o / bare[1], RUNS, [round(x) for x in erste], [round(x) for x in offline]))
 
 
 DRUCK = """(async (knopf, felder) => {
@@ -103,17 +142,18 @@ def main():
     for name, text in bare:
         (SITE / name).write_text(text)
     try:
-        for komprimiert in (False, True):
-            ladezeiten("bare.html", "bare page with a service worker", komprimiert)
-            ladezeiten("index.html#rechteck", "Tarvel, rectangular form", komprimiert)
+        ladezeiten()
     finally:
         for name, _ in bare:
             (SITE / name).unlink()
+    if NUR_LADEN:
+        return
 
     with cdp.statischer_server(SITE) as basis, cdp.Seite() as seite:
         for form, felder in (("rechteck", {"Edit_S1": "1000", "Edit_S2": "2000", "Edit_N": "5", "Zuleitung": "100"}),
                              ("rund", {"SP_D": "1000", "Edit_N": "7"})):
-            bereit_ms(seite, basis + "index.html#" + form)
+            seite.oeffne(basis + "index.html#" + form)
+            seite.warte_bis("document.body && document.body.dataset.bereit === '1'", sekunden=60)
             for knopf in ("Berechnen", "Berechne_N"):
                 for throttling in (1, 4):
                     druecke(seite, form, knopf, felder, throttling)

@@ -32,9 +32,10 @@
 
   let modul = null;
   let aktiv = null;  // {form, angabe, felder: Map name -> {feld, element}}
-  const angaben = [];
+  // What each form holds, as the module describes it, written into the
+  // page when it was built: the form stands while the module loads.
+  const angaben = JSON.parse($('Angaben').textContent);
   const letzterText = new Map();  // input -> its text before the last edit
-  let laeuft = Promise.resolve();  // handlers, one after another
 
   // --- The way into the model -------------------------------------------
 
@@ -62,30 +63,11 @@
     return modul._tarvel_erlaubt(alt.length) === 1;
   }
 
-  // The separators of the browser's language, as the desktop takes those
-  // of the regional settings.
-  // The number format's first use loads the language data, which takes a
-  // while: it is looked up in another thread while the module loads. From
-  // the offline copy the service worker, already running, answers (sw.js);
-  // on the first visit a worker of its own.
-  function separatoren() {
-    const sprache = navigator.language || 'de';
-    const hier = () => trennzeichen(sprache);
-    if (navigator.serviceWorker && navigator.serviceWorker.controller) {
-      return fetch('separatoren?sprache=' + encodeURIComponent(sprache))
-        .then((antwort) => antwort.json())
-        .catch(hier);
-    }
-    return new Promise((fertig) => {
-      const helfer = new Worker('trennzeichen.js');
-      helfer.onmessage = (ereignis) => {
-        helfer.terminate();
-        fertig(ereignis.data);
-      };
-      helfer.onerror = () => fertig(hier());
-      helfer.postMessage(sprache);
-    }).catch(hier);
-  }
+  // Handlers, one after another, the first once the module has loaded.
+  let laeuft = geladen.then(([m, [dezimal, tausender]]) => {
+    modul = m;
+    modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
+  });
 
   // --- Building a form from the model's description ----------------------
 
@@ -164,11 +146,14 @@
     aktiv = {form, angabe, felder};
   }
 
-  // The model's texts of a fresh form, before its opening.
+  // The model's texts of the form, before its opening; before the module
+  // has loaded, those of a new model.
   function zeigeTexte(form) {
+    const anfang = new Map(aktiv.angabe.felder.map((f) => [f.feld, f.anfangstext]));
+    const textVon = (feld) => (modul ? text(modul._tarvel_text(form, feld)) : anfang.get(feld) ?? aktiv.angabe.ergebnis);
     for (const [, f] of aktiv.felder)
-      schreibeFeld(f.element, text(modul._tarvel_text(form, f.feld)));
-    $('Ergebnis').textContent = text(modul._tarvel_text(form, aktiv.angabe.ergebnisFeld));
+      schreibeFeld(f.element, textVon(f.feld));
+    $('Ergebnis').textContent = textVon(aktiv.angabe.ergebnisFeld);
   }
 
   // --- Handlers ----------------------------------------------------------
@@ -248,7 +233,8 @@
   function getippt(eingabe) {
     const alt = letzterText.get(eingabe) ?? '';
     const neu = eingabe.value;
-    if (!erlaubt(alt, neu)) {
+    // Before the module has loaded, the rule cannot be asked: nothing typed stays.
+    if (!modul || !erlaubt(alt, neu)) {
       const zurueck = Math.max(0, (eingabe.selectionStart ?? neu.length) - (neu.length - alt.length));
       eingabe.value = alt;
       eingabe.setSelectionRange(zurueck, zurueck);
@@ -397,11 +383,16 @@
   }
 
   function oeffne(form, frisch) {
-    if (frisch)
+    if (frisch && modul)
       modul._tarvel_neu(form);
     if (!aktiv || aktiv.form !== form) {
       baueForm(form);
       zeigeTexte(form);
+    }
+    if (!modul) {
+      // Shown at once; the opening follows once the module has loaded.
+      $('spule').hidden = false;
+      $('start').hidden = true;
     }
     return handler('oeffnen');
   }
@@ -457,15 +448,9 @@
 
   // --- Start ---------------------------------------------------------------
 
-  Promise.all([TarvelModul(), separatoren()]).then(([m, [dezimal, tausender]]) => {
-    modul = m;
-    modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
-    angaben[0] = json(modul._tarvel_angabe(0));
-    angaben[1] = json(modul._tarvel_angabe(1));
-    addEventListener('hashchange', () => folgeAdresse(false));
+  addEventListener('hashchange', () => folgeAdresse(false));
+  folgeAdresse(true).then(() => {
     $('laden').hidden = true;
-    return folgeAdresse(true);
-  }).then(() => {
     // The form is usable: shown, with its texts after the opening.
     document.body.dataset.bereit = '1';
     performance.mark('tarvel-bereit');

@@ -367,6 +367,33 @@ def offline(url_nie_benutzt=None):
         gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
 
 
+def vor_dem_modul(url_nie_benutzt=None):
+    """The form stands before its module has loaded: its first texts, a key typed dropped, and a
+    click then computes once the module is there, after the opening."""
+    with cdp.Seite() as seite, cdp.statischer_server(SITE) as url:
+        seite.rufe("Fetch.enable", patterns=[{"urlPattern": "*tarvel.wasm"}])
+        seite.oeffne(url + "index.html#rechteck")
+        seite.warte_bis("document.getElementById('Berechnen') && !document.getElementById('spule').hidden")
+        gleich([text(seite, f) for f in ("Edit_S1", "Edit_d", "Ergebnis")], ["1", "0", "0.0uH"], "texts before the module")
+        setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5")
+        seite.js("document.getElementById('Zuleitung').focus(); document.getElementById('Zuleitung').select()")
+        seite.tippe("7")
+        gleich(text(seite, "Zuleitung"), "0", "a key typed before the module")
+        klicke(seite, "Berechnen")
+        angehalten = []
+        ende = time.monotonic() + 10
+        while not angehalten and time.monotonic() < ende:
+            seite.js("1")
+            angehalten = seite.ereignisse("Fetch.requestPaused")
+        gleich(len(angehalten), 1, "the module's download held")
+        gleich(seite.js("document.body.dataset.bereit"), None, "ready before the module")
+        seite.rufe("Fetch.continueRequest", requestId=angehalten[0]["params"]["requestId"])
+        seite.rufe("Fetch.disable")
+        warte_gleich(seite, "Ergebnis", "169,7uH")
+        gleich(text(seite, "Edit_d"), "0,798", "d after the opening")
+        gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
+
+
 DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
            division_durch_null, keine_windungszahl, warnung_blinkt, warnung_ohne_bewegung, tippregeln,
            tastatur_allein, klein_und_beruehrbar]
@@ -385,6 +412,7 @@ def main():
                     print("FAIL %s console: %s" % (sprache, unerwartet))
                     fehler += 1
     fehler += laufe(offline)
+    fehler += laufe(vor_dem_modul)
     print("%d failed" % fehler)
     return 1 if fehler else 0
 

@@ -9,6 +9,7 @@ Usage: vergleiche_faelle.py NATIVE node|chromium FAELLE.js [CASES]"""
 import json
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 
@@ -35,7 +36,12 @@ def main():
     if laeufer == "chromium":
         rechts = im_browser(wasm, anzahl)
     else:
-        rechts = subprocess.run([laeufer, wasm, anzahl], capture_output=True, text=True, check=True).stdout.splitlines()
+        # Into a file: node ends at main's exit without waiting for a pipe
+        # to drain, which on a busy machine cut the lines short.
+        with tempfile.TemporaryFile() as ausgabe:
+            subprocess.run([laeufer, wasm, anzahl], stdout=ausgabe, check=True)
+            ausgabe.seek(0)
+            rechts = ausgabe.read().decode("utf-8").splitlines()
     if len(links) != len(rechts) or not links:
         print("different numbers of cases: native %d, WebAssembly %d" % (len(links), len(rechts)))
         return 1
