@@ -41,7 +41,7 @@ std::optional<Kanallesefehler> lese(const Kanaleingabe& eingabe, Separatoren sep
         feld = Kanalfeld::Luecke;
         e.luecke_mm = LeseZahl(eingabe.luecke, separatoren);
     } catch (const Fehler& f) {
-        return Kanallesefehler{feld, meldung::mitSchlusspunkt(NachUtf16(f.what()))};
+        return Kanallesefehler{feld, meldung::mitSchlusspunkt(meldung::fuer(f))};
     }
     return std::nullopt;
 }
@@ -193,7 +193,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
     if (schleife.lesefehler || !schleife.windungen) {
         e.grund = schleife.grund();
         if (e.grund.empty())
-            e.grund = NachUtf16(FeldMeldung(FeldFehler::UngueltigerWert));
+            e.grund = meldung::fuer(FeldFehler::UngueltigerWert);
         return e;
     }
     e.schleife = schleifeInWorten(schleife);
@@ -209,7 +209,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
                               .wicklung = e.wicklung, .zuleitung_m = m.zuleitung};
     const auto berechnet = KanalBerechnen(kanal);
     if (!berechnet.ok()) {
-        e.grund = NachUtf16(KanalMeldung(*berechnet.fehler));
+        e.grund = meldung::fuer(*berechnet.fehler);
         return e;
     }
     e.werte = berechnet.wert;
@@ -222,7 +222,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
         e.zeilen.clear();
         e.zeileWarnt.clear();
         e.warnungen.clear();
-        e.grund = meldung::mitSchlusspunkt(NachUtf16(f.what()));
+        e.grund = meldung::mitSchlusspunkt(meldung::fuer(f));
     }
     return e;
 }

@@ -2,13 +2,23 @@
 #pragma once
 
 // Every message and warning sentence of the coil windows and of what is
-// computed from them, each written once. The core's own (the floating-point
-// faults, the field computation's reasons) are in core/Fehler.h.
+// computed from them, each written once, and the words for the core's codes:
+// its failures, the field computation's and the detector channel's reasons.
+
+#include "Detektorkanal.h"
+#include "Fehler.h"
+#include "Feldrechnung.h"
 
 #include <string>
 #include <string_view>
 
 namespace tarvel::meldung {
+
+// A failure in words, "'12a' ist kein gültiger Gleitkommawert".
+std::u16string fuer(const Fehler& fehler);
+// Why the field computation or the channel has no value.
+std::u16string_view fuer(FeldFehler fehler);
+std::u16string_view fuer(const KanalGrund& grund);
 
 // The coil windows' own messages, in their "Error" box.
 inline constexpr std::u16string_view TabellenFehler = u"Tabellen Fehler: keine Berechnung";

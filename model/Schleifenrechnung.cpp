@@ -6,7 +6,6 @@
 #include "Windungssuche.h"
 
 #include "Fehler.h"
-#include "Fehlertexte.h"
 #include "Feldrechnung.h"
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
@@ -26,11 +25,6 @@ constexpr std::u16string_view KeineBis1000 = u"keine bis 1000";
 std::u16string text(std::u16string_view t)
 {
     return std::u16string(t);
-}
-
-std::u16string feldMeldungVon(FeldFehler fehler)
-{
-    return NachUtf16(FeldMeldung(fehler));
 }
 
 // Reads the fields one after the other; after the first that fails, reads
@@ -54,7 +48,7 @@ private:
         try {
             return regel(feldVon(feld, m_fenster.form()));
         } catch (const Fehler& f) {
-            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(NachUtf16(f.what()))};
+            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(meldung::fuer(f))};
             return {};
         }
     }
@@ -135,7 +129,7 @@ void rechneWieDasFenster(const Spulenmodell& fenster, Rechenart art, Schleifener
 }
 
 // The first reason a value of the field computation is missing.
-void merke(Schleifenergebnis& e, const std::u16string& grund)
+void merke(Schleifenergebnis& e, std::u16string_view grund)
 {
     if (e.feldMeldung.empty())
         e.feldMeldung = grund;
@@ -150,7 +144,7 @@ void rechneExakt(Schleifenergebnis& e)
     const FeldWert exakt = e.form == Schleifenform::Rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, *e.windungen)
                                                              : FeldInduktivitaetRund(m.D, m.d, m.S, *e.windungen);
     if (!exakt.ok()) {
-        merke(e, feldMeldungVon(*exakt.fehler));
+        merke(e, meldung::fuer(*exakt.fehler));
         return;
     }
     e.exakt_uH = exakt.wert;
@@ -192,7 +186,7 @@ void sucheExakt(Schleifenergebnis& e)
     if (suche.ausgang == FeldSuchausgang::Gefunden)
         e.windungenExakt = suche.windungen;
     else if (suche.ausgang == FeldSuchausgang::Fehler)
-        merke(e, feldMeldungVon(suche.fehler));
+        merke(e, meldung::fuer(suche.fehler));
     e.exaktKeine = suche.ausgang == FeldSuchausgang::KeineWindungszahl;
 }
 
@@ -214,7 +208,7 @@ void rechneDetektor(Schleifenergebnis& e)
 {
     const FeldWert zuleitung = ZuleitungInduktivitaet(e.masse.zuleitung);
     if (!zuleitung.ok()) {
-        merke(e, feldMeldungVon(*zuleitung.fehler));
+        merke(e, meldung::fuer(*zuleitung.fehler));
         return;
     }
     e.zuleitung_uH = zuleitung.wert;
@@ -222,7 +216,7 @@ void rechneDetektor(Schleifenergebnis& e)
         return;
     const auto detektor = AmDetektor(*e.exakt_uH, *e.zuleitung_uH);
     if (!detektor.ok()) {
-        merke(e, feldMeldungVon(*detektor.fehler));
+        merke(e, meldung::fuer(*detektor.fehler));
         return;
     }
     e.detektor_uH = detektor.wert.detektor_uH;
@@ -337,10 +331,10 @@ bool istGleitkommafehler(const Meldung& m)
 {
     if (m.art != Meldungsart::Fehlerbericht)
         return false;
-    const std::string_view fehler[] = {fehlertext::DivisionDurchNull, fehlertext::UngueltigeOperation,
-                                       fehlertext::Ueberlauf, fehlertext::Ganzzahlueberlauf};
-    return std::any_of(std::begin(fehler), std::end(fehler), [&](std::string_view text) {
-        return m.text == meldung::mitSchlusspunkt(NachUtf16(text));
+    const FehlerArt fehler[] = {FehlerArt::DivisionDurchNull, FehlerArt::UngueltigeOperation, FehlerArt::Ueberlauf,
+                                FehlerArt::Ganzzahlueberlauf};
+    return std::any_of(std::begin(fehler), std::end(fehler), [&](FehlerArt art) {
+        return m.text == meldung::mitSchlusspunkt(meldung::fuer(Fehler(art)));
     });
 }
 
@@ -536,7 +530,7 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
         e.zeilen = zeilenVon(e, fenster.separatoren());
     } catch (const Fehler& f) {
         // Only a format can fail here, on a value that is not finite.
-        merke(e, meldung::mitSchlusspunkt(NachUtf16(f.what())));
+        merke(e, meldung::mitSchlusspunkt(meldung::fuer(f)));
     }
     e.eingaben = eingabeZeilen(fenster, e);
     e.geometrie = geometrieText(fenster, e);

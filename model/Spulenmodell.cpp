@@ -144,7 +144,7 @@ Wirkungen Spulenmodell::handler(Schritte schritte)
     try {
         schritte();
     } catch (const Fehler& f) {
-        fehler = NachUtf16(f.what());
+        fehler = meldung::fuer(f);
     } catch (const std::bad_alloc&) {
         fehler = meldung::UnbekannterFehler;
     } catch (const std::exception& e) {

@@ -180,7 +180,7 @@ double LeseZahl(std::u16string_view text, Separatoren separatoren)
     if (exponent && stand.rest.empty())
         wert = alsDouble(stand.ascii, negativ, *mantisse, *exponent);
     if (!wert)
-        throw Fehler::keinGleitkommawert(NachUtf8(text));
+        throw Fehler::keinGleitkommawert(text);
     return *wert;
 }
 
@@ -202,19 +202,19 @@ std::int32_t LeseGanzzahl(std::u16string_view text)
         ++i;
     }
     if (i == text.size())
-        throw Fehler::keinIntegerwert(NachUtf8(text));
+        throw Fehler::keinIntegerwert(text);
 
     constexpr long long grenze = 2147483648LL;  // |INT32_MIN|
     long long betrag = 0;
     for (; i < text.size(); ++i) {
         if (!isDigit(text[i]))
-            throw Fehler::keinIntegerwert(NachUtf8(text));
+            throw Fehler::keinIntegerwert(text);
         betrag = betrag * 10 + (text[i] - u'0');
         if (betrag > grenze)
-            throw Fehler::keinIntegerwert(NachUtf8(text));
+            throw Fehler::keinIntegerwert(text);
     }
     if (!negativ && betrag == grenze)
-        throw Fehler::keinIntegerwert(NachUtf8(text));
+        throw Fehler::keinIntegerwert(text);
     return static_cast<std::int32_t>(negativ ? -betrag : betrag);
 }
 

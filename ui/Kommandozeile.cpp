@@ -2,6 +2,7 @@
 #include "Kommandozeile.h"
 
 #include "Fehler.h"
+#include "Meldungen.h"
 #include "QtText.h"
 #include "TarvelVersion.h"
 
@@ -157,7 +158,7 @@ std::optional<QString> keineZahl(const QString& text, double* wert = nullptr)
             *wert = gelesen;
         return std::nullopt;
     } catch (const Fehler& f) {
-        return QString::fromUtf8(f.what());
+        return qt(meldung::fuer(f));
     }
 }
 
@@ -167,7 +168,7 @@ std::optional<QString> keineGanzzahl(const QString& text)
         LeseGanzzahl(u16(text));
         return std::nullopt;
     } catch (const Fehler& f) {
-        return QString::fromUtf8(f.what());
+        return qt(meldung::fuer(f));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Fehler.h"
 #include "Meldungen.h"
+#include "Meldungen.h"
 #include "QtText.h"
 #include "Systemfehler.h"
 #include "Utf.h"
@@ -817,6 +818,9 @@ int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blat
         if (const auto* tabelle = std::get_if<Tabellenauftrag>(&aufruf))
             return rechneTabelle(*tabelle, ausgabe);
         return Gerechnet;
+    } catch (const Fehler& f) {
+        ausgabe.fehler(NachUtf8(meldung::fuer(f)) + '\n');
+        return MitMeldung;
     } catch (const std::exception& e) {
         ausgabe.fehler(std::string(e.what()) + '\n');
         return MitMeldung;

@@ -644,12 +644,12 @@ Fehler nichtGeschrieben(const QString& pfad, const QString& grund)
 {
     // One pass of arg: a '%1' in the path or the reason stays as it is.
     const QString meldung = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2.").arg(pfad, grund);
-    return {FehlerArt::KeinSchleifenblatt, meldung.toStdString()};
+    return Fehler(FehlerArt::KeinSchleifenblatt, std::u16string(u16(meldung)));
 }
 
 Fehler keinPdf()
 {
-    return {FehlerArt::KeinSchleifenblatt, "Kein Schleifenblatt: Das PDF lässt sich nicht anlegen."};
+    return Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: Das PDF lässt sich nicht anlegen.");
 }
 
 // A size as it goes into a file name: ASCII letters, digits, '.', '-', '_'.
@@ -702,8 +702,7 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
                                                   blatt.kanal->schleifen >= 1 &&
                                                   blatt.kanal->schleifen <= HoechsteSchleifenzahl);
     if ((rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm))) || !kanalZeichenbar)
-        throw Fehler(FehlerArt::KeinSchleifenblatt,
-                     "Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
+        throw Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
 
     QByteArray bytes;
     QBuffer puffer(&bytes);
@@ -738,7 +737,7 @@ namespace {
 
 Fehler keinBlatt(const std::u16string& grund)
 {
-    return {FehlerArt::KeinSchleifenblatt, NachUtf8(u"Kein Schleifenblatt: " + grund)};
+    return Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: " + grund);
 }
 
 QList<Schleifenblatt::Zeile> blattZeilen(const std::vector<Zeile>& liste)
