@@ -73,8 +73,8 @@ std::vector<Zeile> eingabeZeilen(const Kanaleingabe& eingabe)
 {
     auto bezeichnung = [](Kanalfeld feld) {
         std::u16string b(beschreibung(feld));
-        if (!einheit(feld).empty())
-            b += u" (" + alsText(einheit(feld)) + u')';
+        if (einheit(feld) != Einheit::Keine)
+            b += u" (" + alsText(zeichen(einheit(feld))) + u')';
         return b;
     };
     return {
@@ -155,9 +155,9 @@ std::u16string_view beschreibung(Kanalfeld feld)
     return feld == Kanalfeld::Schleifen ? u"Anzahl der Schleifen" : u"Lücke zwischen den Schleifen";
 }
 
-std::u16string_view einheit(Kanalfeld feld)
+Einheit einheit(Kanalfeld feld)
 {
-    return feld == Kanalfeld::Luecke ? u"mm" : u"";
+    return feld == Kanalfeld::Luecke ? Einheit::Millimeter : Einheit::Keine;
 }
 
 std::u16string_view name(Schaltung schaltung)

@@ -37,7 +37,6 @@ public:
 
     double zahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahl(f); }); }
     double zahlOderNull(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahlOderNull(f); }); }
-    std::int32_t ganzzahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseGanzzahl(f); }); }
 
 private:
     template <typename Regel>
@@ -56,10 +55,31 @@ private:
     const Spulenmodell& m_fenster;
 };
 
-// Every field the button reads, in its order, then the cross-section and
-// the lead: the first that does not read is named, and nothing is computed.
-std::optional<Lesefehler> lese(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis::Masse& m)
+std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
 {
+    std::vector<Meldung> meldungen;
+    for (const Wirkung& wirkung : wirkungen)
+        if (const auto* gemeldet = std::get_if<Gemeldet>(&wirkung))
+            meldungen.push_back(gemeldet->meldung);
+    return meldungen;
+}
+
+Schleifenfeld schleifenfeldVon(Feld feld, Schleifenform form)
+{
+    for (auto k = static_cast<int>(Schleifenfeld::S1); k <= static_cast<int>(Schleifenfeld::Zuleitung); ++k)
+        if (feldVon(static_cast<Schleifenfeld>(k), form) == feld)
+            return static_cast<Schleifenfeld>(k);
+    return Schleifenfeld::S1;
+}
+
+// The field the window's button stopped at, as its handler reports it;
+// after the button, the cross-section and the lead, which the details read
+// too. The first that does not read is named, and nothing is computed.
+std::optional<Lesefehler> lese(const Spulenmodell& fenster, const Spulenmodell& geklickt, const Wirkungen& wirkungen,
+                               Schleifenergebnis::Masse& m)
+{
+    if (const std::optional<Feld> feld = geklickt.nichtGelesen())
+        return Lesefehler{schleifenfeldVon(*feld, fenster.form()), meldungenIn(wirkungen).back().text};
     using enum Schleifenfeld;
     Leser leser(fenster);
     if (fenster.form() == Schleifenform::Rechteck) {
@@ -70,20 +90,9 @@ std::optional<Lesefehler> lese(const Spulenmodell& fenster, Rechenart art, Schle
     }
     m.d = leser.zahl(d);
     m.S = leser.zahl(S);
-    if (art == Rechenart::Induktivitaet)
-        leser.ganzzahl(n);
     m.F = leser.zahl(F);
     m.zuleitung = leser.zahlOderNull(Zuleitung);
     return leser.fehler;
-}
-
-std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
-{
-    std::vector<Meldung> meldungen;
-    for (const Wirkung& wirkung : wirkungen)
-        if (const auto* gemeldet = std::get_if<Gemeldet>(&wirkung))
-            meldungen.push_back(gemeldet->meldung);
-    return meldungen;
 }
 
 bool enthaelt(const std::vector<Meldung>& meldungen, std::u16string_view text)
@@ -96,12 +105,11 @@ Wirkungen klicke(Spulenmodell& fenster, Rechenart art)
     return art == Rechenart::Induktivitaet ? fenster.BerechnenClick() : fenster.Berechne_NClick();
 }
 
-// The window's button on a copy of the window; its texts, values, boxes
-// and warnings.
-void rechneWieDasFenster(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis& e)
+// What the window's button did on a copy of the window: its texts, values,
+// boxes and warnings.
+void rechneWieDasFenster(Spulenmodell& kopie, const Wirkungen& wirkungen, Rechenart art, Schleifenergebnis& e)
 {
-    Spulenmodell kopie = fenster;
-    e.meldungen = meldungenIn(klicke(kopie, art));
+    e.meldungen = meldungenIn(wirkungen);
     const Spulenmodell::Rechnung& r = kopie.letzteRechnung();
     e.windungen = r.windungen;
     e.formel_uH = r.induktivitaet;
@@ -198,7 +206,7 @@ void warneExakt(Schleifenergebnis& e)
         return;
     e.exaktZuSchwach = true;
     if (e.windungenExakt)
-        e.warnungen.push_back(meldung::WarnungExakt(FormatGanzzahl(*e.windungenExakt, {})));
+        e.warnungen.push_back(meldung::warnungExakt(FormatGanzzahl(*e.windungenExakt, {})));
     else
         e.warnungen.push_back(text(meldung::WarnungExaktKeine));
 }
@@ -295,8 +303,8 @@ const std::u16string& eingabeBezeichnung(Schleifenform form, Schleifenfeld feld)
                 bezeichnung = a->beschreibung;
                 if (!a->symbol.empty())
                     bezeichnung += u' ' + text(a->symbol);
-                if (!a->einheit.empty())
-                    bezeichnung += u" (" + text(a->einheit) + u')';
+                if (a->einheit != Einheit::Keine)
+                    bezeichnung += u" (" + text(zeichen(a->einheit)) + u')';
             }
         return alle;
     }();
@@ -359,10 +367,10 @@ std::u16string ausserhalb(std::u16string_view groesse, double wert, double von, 
         const std::u16string text = format(wert, separatoren);
         const double gezeigt = LeseZahl(text, separatoren);
         if (!(gezeigt >= von && gezeigt <= bis) && (gezeigt != 0 || wert == 0))
-            return meldung::AusserhalbDerTabelle(groesse, text, kurz(von, separatoren), kurz(bis, separatoren));
+            return meldung::ausserhalbDerTabelle(groesse, text, kurz(von, separatoren), kurz(bis, separatoren));
     }
-    return wert > bis ? meldung::UeberDerTabelle(groesse, kurz(bis, separatoren))
-                      : meldung::UnterDerTabelle(groesse, kurz(von, separatoren));
+    return wert > bis ? meldung::ueberDerTabelle(groesse, kurz(bis, separatoren))
+                      : meldung::unterDerTabelle(groesse, kurz(von, separatoren));
 }
 
 // Which value lies outside the correction tables, by the core's own lookups:
@@ -379,7 +387,7 @@ std::u16string tabellenAngabe(const Schleifenergebnis& e)
     if (KorrekturA(verhaeltnis) == TabellenFehler)
         return ausserhalb(u"d/S", verhaeltnis, TabelleA.back().schluessel, TabelleA.front().schluessel, e.separatoren);
     if (e.form == Schleifenform::Rechteck && e.windungen && KorrekturB(*e.windungen) == TabellenFehler)
-        return meldung::AusserhalbDerTabelle(u"n", FormatGanzzahl(*e.windungen, {}),
+        return meldung::ausserhalbDerTabelle(u"n", FormatGanzzahl(*e.windungen, {}),
                                              kurz(TabelleB.front().schluessel, e.separatoren),
                                              kurz(TabelleB.back().schluessel, e.separatoren));
     return {};
@@ -486,7 +494,7 @@ bool Schleifenergebnis::grundVorFehler(const Meldung& m) const
 std::u16string Schleifenergebnis::erklaert(const Meldung& m) const
 {
     if (grundVorFehler(m))
-        return meldung::GrundVorFehler(feldMeldung, m.text);
+        return meldung::grundVorFehler(feldMeldung, m.text);
     if (m.text == meldung::TabellenFehler) {
         try {
             if (const std::u16string angabe = tabellenAngabe(*this); !angabe.empty())
@@ -515,12 +523,14 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
     e.zuleitungText = fenster.text(Feld::Zuleitung);
     e.separatoren = fenster.separatoren();
     e.windungenText = art == Rechenart::Induktivitaet ? fenster.text(Feld::Edit_N) : text(Fehlt);
-    e.lesefehler = lese(fenster, art, e.masse);
+    Spulenmodell kopie = fenster;
+    const Wirkungen wirkungen = klicke(kopie, art);
+    e.lesefehler = lese(fenster, kopie, wirkungen, e.masse);
     if (e.lesefehler) {
         e.eingaben = eingabeZeilen(fenster, e);
         return e;
     }
-    rechneWieDasFenster(fenster, art, e);
+    rechneWieDasFenster(kopie, wirkungen, art, e);
     try {
         rechneExakt(e);
         sucheNachFormel(fenster, art, e);

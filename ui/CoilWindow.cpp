@@ -4,6 +4,7 @@
 #include "Daten.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
+#include "Meldungen.h"
 #include "PictureControl.h"
 #include "ScreenFit.h"
 #include "Schrift.h"
@@ -162,13 +163,14 @@ void CoilWindow::build(const Entwurf& entwurf)
             auto* label = symbolLabel(qt(angabe.symbol), zeile.symbol.farbe);
             label->setGeometry(zeile.symbolLinks, zeile.platz.y(), zeile.symbol.breite, Zeilenhoehe);
         }
-        if (!angabe.einheit.empty()) {
-            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(qt(angabe.einheit), this);
+        if (angabe.einheit != Einheit::Keine) {
+            const Beschriftung bild = einheitBild(angabe.einheit);
+            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(qt(zeichen(angabe.einheit)), this);
             label->setFont(einheitSchrift);
             label->setFrameStyle(QFrame::Panel | QFrame::Raised);
             label->setAlignment(Qt::AlignCenter);
-            setFontColour(*label, zeile.einheit.farbe);
-            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), zeile.einheit.breite, Zeilenhoehe);
+            setFontColour(*label, bild.farbe);
+            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), bild.breite, Zeilenhoehe);
         }
         auto* beschreibung = new QLabel(qt(angabe.beschreibung), this);
         beschreibung->setFont(beschreibungSchrift);
@@ -198,14 +200,14 @@ void CoilWindow::build(const Entwurf& entwurf)
 void CoilWindow::describeForScreenReaders(const Entwurf& entwurf)
 {
     for (const Zeile& zeile : entwurf.zeilen)
-        if (const auto gesprochen = tarvel::angabe(m_modell.form(), zeile.feld)->einheitGesprochen; !gesprochen.empty())
+        if (const auto einheit = tarvel::angabe(m_modell.form(), zeile.feld)->einheit; einheit != Einheit::Keine)
             m_felder[static_cast<std::size_t>(zeile.feld)]->setAccessibleDescription(
-                QStringLiteral("in %1").arg(qt(gesprochen)));
+                QStringLiteral("in %1").arg(qt(gesprochen(einheit))));
     // The display says what it shows; its "L=" label, which blinks with it,
     // says the warning while it is on.
     Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
-    m_induktivitaetswarnung.describe(*L_Text, QString(), UnterMindestinduktivitaet);
-    m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), UeberHoechstwiderstand);
+    m_induktivitaetswarnung.describe(*L_Text, QString(), qt(meldung::UnterMindestinduktivitaet));
+    m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), qt(meldung::UeberHoechstwiderstand));
 }
 
 void CoilWindow::keyPressEvent(QKeyEvent* event)

@@ -79,10 +79,20 @@ protected:
         // Fixed: measuring the text here would load the fonts before the first showing.
         int breite = 0;
     };
-    static inline const Beschriftung Millimeter{clGray, 34};
-    static inline const Beschriftung Quadratmillimeter{clWhite, 39};
-    static inline const Beschriftung Meter{clGray, 20};
-    static inline const Beschriftung Ohm{clGray, 20};
+    static Beschriftung einheitBild(Einheit einheit)
+    {
+        switch (einheit) {
+        case Einheit::Millimeter:
+            return {clGray, 34};
+        case Einheit::Quadratmillimeter:
+            return {clWhite, 39};
+        case Einheit::Meter:
+        case Einheit::Ohm:
+        case Einheit::Keine:
+            break;
+        }
+        return {clGray, 20};
+    }
 
     // One value row: a field with its symbol, unit and description labels,
     // placed; the texts and the Tab order are the model's.
@@ -91,8 +101,7 @@ protected:
         QPoint platz;  // the field's left, top; every field is 65 x 25
         Beschriftung symbol = {};
         int symbolLinks = 0;
-        Beschriftung einheit = {};  // in the window's unit column
-        QLabel* einheitLabel = nullptr;  // the unit's named label; nullptr: a new one
+        QLabel* einheitLabel = nullptr;  // the unit's named label in the unit column; nullptr: a new one
         QPoint beschreibungPlatz;
     };
     // A label over or beside the picture.

@@ -21,6 +21,7 @@ namespace tarvel {
 
 class CoilWindow;
 class FloatInputField;
+class Wertetabelle;
 
 class DetektorkanalFenster : public QWidget {
     Q_OBJECT
@@ -42,9 +43,7 @@ public:
     QComboBox* Auswahl_Schaltung;
     QComboBox* Auswahl_Wicklung;
     QLabel* Meldung;               // why there are no values, instead of them
-    QWidget* Werte;                // the rows of values
-    QList<QLabel*> Bezeichnungen;  // a row's label
-    QList<QLabel*> Zahlen;         // a row's value
+    Wertetabelle* Werte;
     QLabel* Warnungen;
     QLabel* Erlaeuterung;
     QPushButton* AlsPdf;

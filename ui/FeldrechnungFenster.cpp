@@ -10,9 +10,9 @@
 #include "CoilWindow.h"
 #include "ScreenFit.h"
 #include "Warnungen.h"
+#include "Wertetabelle.h"
 
 #include <QApplication>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,7 +107,7 @@ private:
 FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     : QWidget(&spulenfenster, Qt::Window),
       Meldung(textLabel(this)),
-      Werte(new QWidget(this)),
+      Werte(new Wertetabelle(this)),
       Hinweise(textLabel(this)),
       Warnungen(textLabel(this)),
       Geometrie(textLabel(this)),
@@ -128,8 +128,6 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
     Geometrie->setAccessibleDescription(QStringLiteral("Annahmen der exakten Rechnung"));
 
-    auto* zeilen = new QFormLayout(Werte);
-    zeilen->setContentsMargins(0, 0, 0, 0);
     auto* knoepfe = new QHBoxLayout;
     // The channel is computed for rectangular loops only: a round window has no such button.
     if (spulenfenster.modell().form() == Schleifenform::Rechteck) {
@@ -177,28 +175,7 @@ void FeldrechnungFenster::aktualisiere()
         return;
     }
 
-    auto* zeilen = static_cast<QFormLayout*>(Werte->layout());
-    const auto zeilenzahl = static_cast<qsizetype>(e.zeilen.size());
-    while (Zahlen.size() < zeilenzahl) {
-        auto* bezeichnung = textLabel(Werte);
-        auto* zahl = textLabel(Werte);
-        bezeichnung->setWordWrap(false);
-        zahl->setWordWrap(false);
-        zahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        zeilen->addRow(bezeichnung, zahl);
-        // Made while the window is shown: visible now, not after the next event.
-        bezeichnung->show();
-        zahl->show();
-        Bezeichnungen << bezeichnung;
-        Zahlen << zahl;
-    }
-    for (qsizetype i = 0; i < zeilenzahl; ++i) {
-        const Zeile& zeile = e.zeilen[static_cast<std::size_t>(i)];
-        Bezeichnungen[i]->setText(qt(zeile.bezeichnung));
-        Zahlen[i]->setText(qt(zeile.wert));
-        // The label gives the value's meaning; its name stays the value.
-        Zahlen[i]->setAccessibleDescription(qt(zeile.bezeichnung));
-    }
+    Werte->zeige(e.zeilen);
     Meldung->hide();
     Werte->show();
     QStringList hinweise;

@@ -20,6 +20,7 @@ class QWidget;
 namespace tarvel {
 
 class CoilWindow;
+class Wertetabelle;
 
 class FeldrechnungFenster : public QWidget {
     Q_OBJECT
@@ -34,9 +35,7 @@ public:
     void AlsPdfClick();
 
     QLabel* Meldung;               // the field that does not read, instead of the values
-    QWidget* Werte;                // the rows of values
-    QList<QLabel*> Bezeichnungen;  // a row's label
-    QList<QLabel*> Zahlen;         // a row's value
+    Wertetabelle* Werte;
     QLabel* Hinweise;              // the window's message and the field computation's
     QLabel* Warnungen;
     QLabel* Geometrie;

@@ -70,12 +70,6 @@ TEST(WindungenSuchen, AFaultEndsTheSearch)
 
 namespace {
 
-std::ostream& operator<<(std::ostream& os, const Suchende& a)
-{
-    return os << "{ausgang " << static_cast<int>(a.ausgang) << ", n " << a.windungen << ", L "
-              << std::bit_cast<double>(a.bits) << ", fehler " << (a.fehler ? static_cast<int>(*a.fehler) : -1) << '}';
-}
-
 // Lengths in inches, from a fault (0, negative, huge) through loops too small
 // for 120 µH to loops that need one turn.
 const double laengen[] = {0.0,           -MmInZoll(1000), MmInZoll(0.1),   MmInZoll(5.6),   MmInZoll(15),

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 
 namespace tarvel {
 
@@ -26,6 +27,12 @@ struct Suchende {
 
     bool operator==(const Suchende&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const Suchende& e)
+{
+    return os << "{ausgang " << static_cast<int>(e.ausgang) << ", n " << e.windungen << ", L "
+              << std::bit_cast<double>(e.bits) << ", fehler " << (e.fehler ? static_cast<int>(*e.fehler) : -1) << '}';
+}
 
 template <typename Suche>
 Suchende suchendeVon(Suche suche)

@@ -7,6 +7,7 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
+#include "Meldungen.h"
 #include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
@@ -128,12 +129,12 @@ private slots:
     {
         Programm programm;
         MessageBoxCloser boxen(MessageBoxCloser::CloseWith::CloseBox);
-        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
+        DataM->Errormeldung.Execute(qt(meldung::TabellenFehler));
         QCOMPARE(boxen.boxes().size(), 1);
         const SeenBox& box = boxen.boxes().first();
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, TabellenFehlerMeldung);
+        QCOMPARE(box.text, qt(meldung::TabellenFehler));
         QCOMPARE(box.buttons.size(), 1);
         QVERIFY2(!box.closeBoxRefused, "the close box acts as \"OK\"");
         QVERIFY(box.modal);

@@ -7,6 +7,7 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
+#include "Meldungen.h"
 #include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
@@ -96,19 +97,19 @@ private slots:
 
         MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(boxen.texts(), QStringList{TabellenFehlerMeldung});
+        QCOMPARE(boxen.texts(), QStringList{qt(meldung::TabellenFehler)});
         QCOMPARE(w.Ergebnis->text(), QString());
         QCOMPARE(w.R_SP->text(), QStringLiteral("0.337"));
 
         // A wire of 0 is a ratio of 0: outside the table too, before p/d could divide by it.
         w.Edit_d->setText(QStringLiteral("0"));
         w.Berechnen->click();
-        QCOMPARE(boxen.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(boxen.texts(), (QStringList{qt(meldung::TabellenFehler), qt(meldung::TabellenFehler)}));
         w.Edit_d->setText(QStringLiteral("3"));
 
         w.Ergebnis->setText(QStringLiteral("29.3uH"));
         w.Berechne_N->click();
-        QCOMPARE(boxen.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(boxen.texts(), (QStringList{qt(meldung::TabellenFehler), qt(meldung::TabellenFehler), qt(meldung::TabellenFehler)}));
         QCOMPARE(w.Edit_N->text(), QStringLiteral("3"));  // the turns typed before
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("29.3uH"));
         QCOMPARE(fontColour(*w.Ergebnis), clBlack);
@@ -125,7 +126,7 @@ private slots:
         w.Edit_DD->setText(QStringLiteral("0.2"));
         MessageBoxCloser boxen;
         w.Berechne_N->click();
-        QCOMPARE(boxen.texts(), QStringList{KeineWindungszahlMeldung});
+        QCOMPARE(boxen.texts(), QStringList{qt(meldung::KeineWindungszahl)});
         QCOMPARE(w.Edit_N->text(), QStringLiteral("4"));
     }
 
