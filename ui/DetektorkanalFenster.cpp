@@ -2,12 +2,12 @@
 #include "DetektorkanalFenster.h"
 
 #include "Blattdialog.h"
-#include "CoilWindow.h"
 #include "Detailfenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "ScreenFit.h"
+#include "Spulenfenster.h"
 #include "Wertetabelle.h"
 
 #include <QComboBox>
@@ -56,7 +56,7 @@ Wahl gewaehlt(const QComboBox& auswahl)
 
 }  // namespace
 
-DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
+DetektorkanalFenster::DetektorkanalFenster(Spulenfenster& spulenfenster)
     : QWidget(&spulenfenster, Qt::Window),
       Schleife(textLabel(this)),
       Edit_Schleifen(new FloatInputField(this)),
@@ -211,7 +211,7 @@ bool DetektorkanalFenster::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-DetektorkanalFenster& oeffneDetektorkanal(CoilWindow& spulenfenster)
+DetektorkanalFenster& oeffneDetektorkanal(Spulenfenster& spulenfenster)
 {
     auto* fenster = spulenfenster.findChild<DetektorkanalFenster*>(QString(), Qt::FindDirectChildrenOnly);
     if (!fenster)

@@ -2,13 +2,13 @@
 #include "FeldrechnungFenster.h"
 
 #include "Blattdialog.h"
-#include "DetektorkanalFenster.h"
 #include "Detailfenster.h"
+#include "DetektorkanalFenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
-#include "CoilWindow.h"
 #include "ScreenFit.h"
+#include "Spulenfenster.h"
 #include "Warnungen.h"
 #include "Wertetabelle.h"
 
@@ -32,7 +32,7 @@ namespace {
 // they are told apart by their QObject addresses, taken while both lived.
 class FeldrechnungAnschluss : public QObject {
 public:
-    explicit FeldrechnungAnschluss(CoilWindow& fenster)
+    explicit FeldrechnungAnschluss(Spulenfenster& fenster)
         : QObject(&fenster), m_spulenfenster(fenster), m_ergebnis(fenster.Ergebnis), m_fensterObjekt(&fenster),
           m_ergebnisObjekt(fenster.Ergebnis)
     {
@@ -95,7 +95,7 @@ private:
         f.activateWindow();
     }
 
-    CoilWindow& m_spulenfenster;
+    Spulenfenster& m_spulenfenster;
     QLabel* m_ergebnis;
     const QObject* m_fensterObjekt;
     const QObject* m_ergebnisObjekt;
@@ -104,7 +104,7 @@ private:
 
 }  // namespace
 
-FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
+FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     : QWidget(&spulenfenster, Qt::Window),
       Meldung(textLabel(this)),
       Werte(new Wertetabelle(this)),
@@ -209,7 +209,7 @@ void FeldrechnungFenster::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void schliesseFeldrechnungAn(CoilWindow& fenster)
+void schliesseFeldrechnungAn(Spulenfenster& fenster)
 {
     new FeldrechnungAnschluss(fenster);
 }

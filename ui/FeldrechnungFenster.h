@@ -19,14 +19,14 @@ class QWidget;
 
 namespace tarvel {
 
-class CoilWindow;
+class Spulenfenster;
 class Wertetabelle;
 
 class FeldrechnungFenster : public QWidget {
     Q_OBJECT
 public:
     // Follows the coil window's input fields while it is shown.
-    explicit FeldrechnungFenster(CoilWindow& spulenfenster);
+    explicit FeldrechnungFenster(Spulenfenster& spulenfenster);
 
     // Reads the fields again and shows what they give.
     void aktualisiere();
@@ -50,13 +50,13 @@ private:
     // The loop in the coil window's fields, computed as its "L = ?" computes it.
     Schleifenergebnis rechne();
 
-    CoilWindow& m_spulenfenster;
+    Spulenfenster& m_spulenfenster;
 };
 
 // Opens the details window on a click on `Ergebnis` (not on the end of a
 // text selection) or on F2, and the sheet's save dialog on Ctrl+P; gives
 // the display a tooltip saying so. The details window is a child of the
 // coil window and hides with it.
-void schliesseFeldrechnungAn(CoilWindow& fenster);
+void schliesseFeldrechnungAn(Spulenfenster& fenster);
 
 }  // namespace tarvel

@@ -13,7 +13,7 @@ namespace tarvel {
 OnFirstUse<TRechteck> Rechteck;
 
 TRechteck::TRechteck(QWidget* parent)
-    : CoilWindow(Schleifenform::Rechteck, 2, parent), Edit_S1(new FloatInputField(this)),
+    : Spulenfenster(Schleifenform::Rechteck, 2, parent), Edit_S1(new FloatInputField(this)),
       Edit_S2(new FloatInputField(this)), U_SP(new FloatInputField(this))
 {
     setObjectName(QStringLiteral("Rechteck"));

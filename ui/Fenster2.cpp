@@ -11,7 +11,7 @@ namespace tarvel {
 
 OnFirstUse<TRund> Rund;
 
-TRund::TRund(QWidget* parent) : CoilWindow(Schleifenform::Rund, 3, parent), SP_D(new FloatInputField(this))
+TRund::TRund(QWidget* parent) : Spulenfenster(Schleifenform::Rund, 3, parent), SP_D(new FloatInputField(this))
 {
     setObjectName(QStringLiteral("Rund"));
     addField(Feld::SP_D, SP_D);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoilWindow.h"
+#include "Spulenfenster.h"
 
 #include "Daten.h"
 #include "Fehlerbericht.h"
@@ -32,7 +32,7 @@ constexpr int Knopfhoehe = 33;
 
 } // namespace
 
-CoilWindow::CoilWindow(Schleifenform form, int bildIndex, QWidget* parent)
+Spulenfenster::Spulenfenster(Schleifenform form, int bildIndex, QWidget* parent)
     : QWidget(parent, Qt::Window),
       // First, so that every label placed on the picture lies over it.
       LMDLImage1(new PictureControl(sharedPictures, bildIndex, Bildgrund, this)),
@@ -95,7 +95,7 @@ CoilWindow::CoilWindow(Schleifenform form, int bildIndex, QWidget* parent)
     LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
 }
 
-void CoilWindow::addField(Feld feld, QLineEdit* widget)
+void Spulenfenster::addField(Feld feld, QLineEdit* widget)
 {
     m_felder[static_cast<std::size_t>(feld)] = widget;
     widget->setObjectName(qt(name(feld)));
@@ -105,7 +105,7 @@ void CoilWindow::addField(Feld feld, QLineEdit* widget)
         eingabe->setKeyUpHandler([this, feld] { handleKeyUp(feld); });
 }
 
-QPushButton* CoilWindow::button(Knopf knopf) const
+QPushButton* Spulenfenster::button(Knopf knopf) const
 {
     switch (knopf) {
     case Knopf::Berechne_N:
@@ -118,7 +118,7 @@ QPushButton* CoilWindow::button(Knopf knopf) const
     return nullptr;
 }
 
-void CoilWindow::build(const Entwurf& entwurf)
+void Spulenfenster::build(const Entwurf& entwurf)
 {
     const Fensterangabe& fenster = m_modell.angabe();
     setWindowTitle(qt(fenster.titel));
@@ -197,7 +197,7 @@ void CoilWindow::build(const Entwurf& entwurf)
     describeForScreenReaders(entwurf);
 }
 
-void CoilWindow::describeForScreenReaders(const Entwurf& entwurf)
+void Spulenfenster::describeForScreenReaders(const Entwurf& entwurf)
 {
     for (const Zeile& zeile : entwurf.zeilen)
         if (const auto einheit = tarvel::angabe(m_modell.form(), zeile.feld)->einheit; einheit != Einheit::Keine)
@@ -210,7 +210,7 @@ void CoilWindow::describeForScreenReaders(const Entwurf& entwurf)
     m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), qt(meldung::UeberHoechstwiderstand));
 }
 
-void CoilWindow::keyPressEvent(QKeyEvent* event)
+void Spulenfenster::keyPressEvent(QKeyEvent* event)
 {
     // Fields pass these keys on; their key-up handlers still run on release.
     switch (event->key()) {
@@ -229,7 +229,7 @@ void CoilWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-const Spulenmodell& CoilWindow::modellMitFeldern()
+const Spulenmodell& Spulenfenster::modellMitFeldern()
 {
     m_modell.setzeSeparatoren(aktuelleSeparatoren());
     for (std::size_t i = 0; i < FeldAnzahl; ++i)
@@ -239,7 +239,7 @@ const Spulenmodell& CoilWindow::modellMitFeldern()
     return m_modell;
 }
 
-QList<QLineEdit*> CoilWindow::eingabefelder() const
+QList<QLineEdit*> Spulenfenster::eingabefelder() const
 {
     QList<QLineEdit*> felder;
     for (const Feldangabe& angabe : m_modell.angabe().felder)
@@ -248,14 +248,14 @@ QList<QLineEdit*> CoilWindow::eingabefelder() const
     return felder;
 }
 
-void CoilWindow::handle(Wirkungen (Spulenmodell::*handler)())
+void Spulenfenster::handle(Wirkungen (Spulenmodell::*handler)())
 {
     modellMitFeldern();
     for (const Wirkung& wirkung : (m_modell.*handler)())
         showStep(wirkung);
 }
 
-void CoilWindow::handleKeyUp(Feld feld)
+void Spulenfenster::handleKeyUp(Feld feld)
 {
     modellMitFeldern();
     for (const Wirkung& wirkung : m_modell.KeyUp(feld))
@@ -271,12 +271,12 @@ template <typename... Faelle>
 Besucher(Faelle...) -> Besucher<Faelle...>;
 } // namespace
 
-void CoilWindow::showStep(const Wirkung& wirkung)
+void Spulenfenster::showStep(const Wirkung& wirkung)
 {
     std::visit(Besucher{
                    [this](const Geschrieben& g) {
                        if (g.feld == Feld::Ergebnis)
-                           setErgebnisText(qt(g.text));
+                           setzeErgebnistext(qt(g.text));
                        else if (auto* feld = qobject_cast<EditField*>(m_felder[static_cast<std::size_t>(g.feld)]))
                            zeige(*feld, qt(g.text));
                    },
@@ -308,67 +308,67 @@ void CoilWindow::showStep(const Wirkung& wirkung)
                wirkung);
 }
 
-void CoilWindow::OpenWithDefaults()
+void Spulenfenster::Oeffnen()
 {
     handle(&Spulenmodell::Oeffnen);
 }
 
-void CoilWindow::BerechnenClick()
+void Spulenfenster::BerechnenClick()
 {
     handle(&Spulenmodell::BerechnenClick);
 }
 
-void CoilWindow::Berechne_NClick()
+void Spulenfenster::Berechne_NClick()
 {
     handle(&Spulenmodell::Berechne_NClick);
 }
 
-void CoilWindow::B_ExitClick()
+void Spulenfenster::B_ExitClick()
 {
     handle(&Spulenmodell::B_ExitClick);
 }
 
-void CoilWindow::Edit_dKeyUp()
+void Spulenfenster::Edit_dKeyUp()
 {
     handleKeyUp(Feld::Edit_d);
 }
 
-void CoilWindow::QuerKeyUp()
+void Spulenfenster::QuerKeyUp()
 {
     handleKeyUp(Feld::Quer);
 }
 
-void CoilWindow::ZuleitungKeyUp()
+void Spulenfenster::ZuleitungKeyUp()
 {
     handleKeyUp(Feld::Zuleitung);
 }
 
-void CoilWindow::R_TotalChange()
+void Spulenfenster::R_TotalChange()
 {
     handle(&Spulenmodell::R_TotalChange);
 }
 
-void CoilWindow::Timer1Timer()
+void Spulenfenster::Timer1Timer()
 {
     m_widerstandswarnung.tick();
 }
 
-void CoilWindow::Timer2Timer()
+void Spulenfenster::Timer2Timer()
 {
     m_induktivitaetswarnung.tick();
 }
 
-void CoilWindow::ErgebnisNormal()
+void Spulenfenster::ErgebnisNormal()
 {
     handle(&Spulenmodell::ErgebnisNormal);
 }
 
-void CoilWindow::ErgebnisWarnen()
+void Spulenfenster::ErgebnisWarnen()
 {
     handle(&Spulenmodell::ErgebnisWarnen);
 }
 
-void CoilWindow::setErgebnisText(const QString& text)
+void Spulenfenster::setzeErgebnistext(const QString& text)
 {
     if (Ergebnis->text() == text)
         return;

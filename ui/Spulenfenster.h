@@ -30,7 +30,7 @@ class EditField;
 class FloatInputField;
 class PictureControl;
 
-class CoilWindow : public QWidget {
+class Spulenfenster : public QWidget {
     Q_OBJECT
 public:
     PictureControl* LMDLImage1;
@@ -51,7 +51,7 @@ public:
     QTimer* Timer2 = nullptr;  // the inductance warning's: blinks Ergebnis and L_Text
 
     // The main window's picture click: default wire values, then show.
-    void OpenWithDefaults();
+    void Oeffnen();
 
     void BerechnenClick();
     void Berechne_NClick();
@@ -130,7 +130,7 @@ protected:
         std::span<const Knopfplatz> knoepfe;
     };
 
-    CoilWindow(Schleifenform form, int bildIndex, QWidget* parent);
+    Spulenfenster(Schleifenform form, int bildIndex, QWidget* parent);
     // The loop's own fields, which each window makes; before build().
     void addField(Feld feld, QLineEdit* widget);
     // Return or Enter runs "L = ?" (or the focused button), Escape "Back".
@@ -147,7 +147,7 @@ private:
     void describeForScreenReaders(const Entwurf& entwurf);
     // Shows one step of a handler, as the model did it.
     void showStep(const Wirkung& wirkung);
-    void setErgebnisText(const QString& text);
+    void setzeErgebnistext(const QString& text);
     QPushButton* button(Knopf knopf) const;
 
     Spulenmodell m_modell;

@@ -26,7 +26,7 @@ using namespace tarvel;
 
 namespace {
 
-FeldrechnungFenster& details(CoilWindow& fenster)
+FeldrechnungFenster& details(Spulenfenster& fenster)
 {
     QTest::keyClick(&fenster, Qt::Key_F2);
     auto* f = fenster.findChild<FeldrechnungFenster*>();

@@ -24,12 +24,12 @@ using namespace tarvel;
 
 namespace {
 
-FeldrechnungFenster* details(CoilWindow& fenster)
+FeldrechnungFenster* details(Spulenfenster& fenster)
 {
     return fenster.findChild<FeldrechnungFenster*>();
 }
 
-FeldrechnungFenster& openedByClick(CoilWindow& fenster)
+FeldrechnungFenster& openedByClick(Spulenfenster& fenster)
 {
     QTest::mouseClick(fenster.Ergebnis, Qt::LeftButton);
     FeldrechnungFenster* f = details(fenster);
@@ -215,7 +215,7 @@ private slots:
     {
         Programm programm;
         fillExample(*Rechteck);
-        for (CoilWindow* fenster : std::initializer_list<CoilWindow*>{Rechteck, Rund}) {
+        for (Spulenfenster* fenster : std::initializer_list<Spulenfenster*>{Rechteck, Rund}) {
             QCOMPARE(fenster->Ergebnis->toolTip(), QStringLiteral("Klick oder F2: exakte Feldrechnung"));
             QVERIFY(!fenster->Ergebnis->whatsThis().isEmpty());
         }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start, the main window and the shared resources.
 
-#include "CoilWindow.h"
 #include "Daten.h"
 #include "Felder.h"
 #include "Fenster1.h"
@@ -11,6 +10,7 @@
 #include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "Spulenfenster.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -63,7 +63,7 @@ private slots:
         QFETCH(int, modifier);
         Programm programm;
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
-        CoilWindow* fenster[] = {Rechteck, Rund};
+        Spulenfenster* fenster[] = {Rechteck, Rund};
         const QImage vorher = MainForm->grab().toImage();
         // Typed while "Exit" has the focus, which it keeps.
         QTest::keyClick(MainForm->Exit_Button, Qt::Key(taste), Qt::KeyboardModifiers(modifier));
@@ -94,7 +94,7 @@ private slots:
     void theDrawingsOfTheCoilWindowsTakeNoFocus()
     {
         Programm programm;
-        for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)}) {
+        for (Spulenfenster* w : {static_cast<Spulenfenster*>(Rechteck), static_cast<Spulenfenster*>(Rund)}) {
             QCOMPARE(w->LMDLImage1->focusPolicy(), Qt::NoFocus);
             QVERIFY(!w->LMDLImage1->actsAsButton());
         }
