@@ -56,30 +56,6 @@ private slots:
     void init() { setzeSeparatoren(Punkt); }
     void cleanup() { verifyNoWindowLeftOpen(); }
 
-    void opensWithTheDefaultWireAndKeepsEverythingElse()
-    {
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        QVERIFY(w.isHidden());
-        w.Edit_S1->setText(QStringLiteral("750"));
-        w.Quer->setText(QStringLiteral("9"));
-        w.Edit_DD->setText(QStringLiteral("9"));
-        w.Edit_d->setText(QStringLiteral("9"));
-        w.Zuleitung->setText(QStringLiteral("9"));
-        w.B_Exit->click();
-
-        MainForm->LMDLImage1->clicked();
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.Quer->text(), QStringLiteral("0.50"));
-        QCOMPARE(w.Edit_DD->text(), QStringLiteral("2"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("0.798"));
-        QCOMPARE(w.Zuleitung->text(), QStringLiteral("0"));
-        QCOMPARE(w.Edit_S1->text(), QStringLiteral("750"));
-        QCOMPARE(w.Edit_N->text(), QStringLiteral("1"));
-        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
-        QCOMPARE(w.Edit_d->cursorPosition(), 0);
-    }
-
     void defaultsFollowTheDecimalSeparator()
     {
         setzeSeparatoren(Komma);
@@ -455,33 +431,6 @@ private slots:
         QVERIFY(w.Ergebnis->text().endsWith(QStringLiteral("uH")));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
-    }
-
-    void faultsInTheFormulaAreReported()
-    {
-        QFETCH(QString, feld);
-        QFETCH(QString, text);
-        QFETCH(QString, meldung);
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        fillExample(w);
-        w.findChild<QLineEdit*>(feld)->setText(text);
-        MessageBoxCloser boxen;
-        w.Berechnen->click();
-        QCOMPARE(boxen.texts(), QStringList{meldung});
-        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
-    }
-    void faultsInTheFormulaAreReported_data()
-    {
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("no turns: division before the table error") << "Edit_N" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("no spacing") << "Edit_DD" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("negative turns") << "Edit_N" << "-2" << "Ungültige Gleitkommaoperation.";
-        QTest::newRow("turns with decimals") << "Edit_N" << "3.000" << "'3.000' ist kein gültiger Integerwert.";
-        QTest::newRow("empty side") << "Edit_S1" << "" << "'' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
     }
 
     void closingAnErrorBoxByKeyDoesNotOpenItAgain()

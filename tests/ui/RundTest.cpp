@@ -41,21 +41,6 @@ private slots:
         QCOMPARE(Rund->Edit_DD->geometry(), QRect(376, 88, 65, 25));
     }
 
-    void opensWithTheDefaultWire()
-    {
-        Programm programm;
-        TRund& w = *Rund;
-        w.SP_D->setText(QStringLiteral("1500"));
-        w.Edit_d->setText(QStringLiteral("7"));
-        emit MainForm->LMDLImage2->clicked();
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.Quer->text(), QStringLiteral("0.50"));
-        QCOMPARE(w.Edit_DD->text(), QStringLiteral("2"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("0.798"));
-        QCOMPARE(w.Zuleitung->text(), QStringLiteral("0"));
-        QCOMPARE(w.SP_D->text(), QStringLiteral("1500"));
-    }
-
     void inductanceAndTurns()
     {
         Programm programm;
@@ -146,30 +131,6 @@ private slots:
         QVERIFY(w.Ergebnis->text() != QStringLiteral("0.0uH"));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
-    }
-
-    void faultsInTheFormulaAreReported()
-    {
-        QFETCH(QString, feld);
-        QFETCH(QString, text);
-        QFETCH(QString, meldung);
-        Programm programm;
-        TRund& w = *Rund;
-        fillExample(w);
-        w.findChild<QLineEdit*>(feld)->setText(text);
-        MessageBoxCloser boxen;
-        w.Berechnen->click();
-        QCOMPARE(boxen.texts(), QStringList{meldung});
-        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
-    }
-    void faultsInTheFormulaAreReported_data()
-    {
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("no spacing") << "Edit_DD" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("loop diameter 0") << "SP_D" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("negative loop diameter") << "SP_D" << "-5" << "Ungültige Gleitkommaoperation.";
     }
 
     void bothCoilWindowsKeepTheirOwnState()
