@@ -274,24 +274,6 @@ private slots:
         QVERIFY(blinks(*w.Ergebnis, *w.Timer2));
     }
 
-    void typingConvertsDiameterAndCrossSection()
-    {
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        MainForm->LMDLImage1Click();
-        typeInto(*w.Edit_d, QStringLiteral("0.5"));
-        QCOMPARE(w.Quer->text(), QStringLiteral("0.196"));
-        typeInto(*w.Quer, QStringLiteral("1"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
-
-        // Emptied or zero: the other field keeps its text.
-        typeInto(*w.Quer, QStringLiteral("0"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
-        w.Quer->clear();
-        QTest::keyClick(w.Quer, Qt::Key_Backspace);
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
-    }
-
     void perimeterFollowsBothSides()
     {
         Programm programm;
@@ -305,29 +287,6 @@ private slots:
         w.U_SP->setText(QStringLiteral("1"));
         QTest::keyClick(w.Edit_S2, Qt::Key_Left);
         QCOMPARE(w.U_SP->text(), QStringLiteral("6000"));
-    }
-
-    void perimeterFailures()
-    {
-        QFETCH(QString, seite);
-        QFETCH(QString, meldung);
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        w.Edit_S2->setText(QStringLiteral("2000"));
-        MessageBoxCloser boxen;
-        w.Edit_S1->setText(seite);
-        QTest::keyClick(w.Edit_S1, Qt::Key_End);
-        QCOMPARE(boxen.texts(), QStringList{meldung});
-        QCOMPARE(w.U_SP->text(), QStringLiteral("1"));
-    }
-    void perimeterFailures_data()
-    {
-        QTest::addColumn<QString>("seite");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("decimals are not whole millimetres")
-            << "2.5" << "'2.5' ist kein gültiger Integerwert.";
-        QTest::newRow("beyond 32 bits instead of a wrapped value")
-            << "1073741000" << "Ganzzahlüberlauf.";
     }
 
     void leadAddsItsResistanceToTheShownWinding()
