@@ -3,7 +3,6 @@
 
 #include "Fehler.h"
 #include "Meldungen.h"
-#include "Meldungen.h"
 #include "QtText.h"
 #include "Systemfehler.h"
 #include "Utf.h"
