@@ -225,6 +225,24 @@ TEST(Spulenmodell, TheTotalWarnsOnlyAbove10OhmsAsShown)
     EXPECT_TRUE(m.warnt(Warnung::Widerstand));
 }
 
+// The field computation names the field the button stopped at from this.
+TEST(Spulenmodell, TheHandlerNamesTheFieldItCouldNotReadUntilItReadsThemAll)
+{
+    Spulenmodell m(Schleifenform::Rechteck);
+    m.Oeffnen();
+    m.setzeText(Feld::Edit_S1, u"1000");
+    m.setzeText(Feld::Edit_S2, u"2x");
+    m.BerechnenClick();
+    EXPECT_EQ(m.nichtGelesen(), Feld::Edit_S2);
+    m.setzeText(Feld::Edit_S2, u"2000");
+    m.setzeText(Feld::Quer, u"abc");
+    m.Berechne_NClick();
+    EXPECT_EQ(m.nichtGelesen(), Feld::Quer);
+    m.setzeText(Feld::Quer, u"0.50");
+    m.BerechnenClick();
+    EXPECT_EQ(m.nichtGelesen(), std::nullopt);
+}
+
 TEST(Spulenmodell, FieldsOfTheOtherShapeAreNotThere)
 {
     Spulenmodell rund(Schleifenform::Rund);
