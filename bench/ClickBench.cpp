@@ -34,7 +34,7 @@ void fillRund()
     Rund->Zuleitung->setText(QStringLiteral("100"));
 }
 
-void click(benchmark::State& state, CoilWindow& fenster, QPushButton* knopf)
+void click(benchmark::State& state, Spulenfenster& fenster, QPushButton* knopf)
 {
     for (auto _ : state) {
         knopf->click();

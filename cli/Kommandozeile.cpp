@@ -4,6 +4,7 @@
 #include "Aufrufmeldungen.h"
 #include "Fehler.h"
 #include "Hilfetext.h"
+#include "Meldungen.h"
 #include "QtText.h"
 
 #include <QCommandLineOption>
@@ -66,7 +67,7 @@ std::optional<QString> keineZahl(const QString& text, double* wert = nullptr)
             *wert = gelesen;
         return std::nullopt;
     } catch (const Fehler& f) {
-        return QString::fromUtf8(f.what());
+        return qt(meldung::fuer(f));
     }
 }
 
@@ -76,7 +77,7 @@ std::optional<QString> keineGanzzahl(const QString& text)
         LeseGanzzahl(u16(text));
         return std::nullopt;
     } catch (const Fehler& f) {
-        return QString::fromUtf8(f.what());
+        return qt(meldung::fuer(f));
     }
 }
 

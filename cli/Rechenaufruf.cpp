@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rechenaufruf.h"
 
+#include "Fehler.h"
+#include "Meldungen.h"
+#include "Utf.h"
+
 #include <algorithm>
 #include <exception>
 #include <variant>
@@ -47,6 +51,9 @@ int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blat
         if (const auto* tabelle = std::get_if<Tabellenauftrag>(&aufruf))
             return rechneTabelle(*tabelle, ausgabe);
         return Gerechnet;
+    } catch (const Fehler& f) {
+        ausgabe.fehler(NachUtf8(meldung::fuer(f)) + '\n');
+        return MitMeldung;
     } catch (const std::exception& e) {
         ausgabe.fehler(std::string(e.what()) + '\n');
         return MitMeldung;

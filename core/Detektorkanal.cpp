@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Detektorkanal.h"
 
-#include "Fehlertexte.h"
-
 #include "FeldrechnungIntern.h"
 
 #include <algorithm>
@@ -252,23 +250,6 @@ Feldergebnis<Kanalwerte, KanalGrund> abgelehnt(KanalGrund grund)
 }
 
 } // namespace
-
-std::string_view KanalMeldung(const KanalGrund& grund)
-{
-    if (const auto* feld = std::get_if<FeldFehler>(&grund))
-        return FeldMeldung(*feld);
-    if (const auto* kanal = std::get_if<KanalFehler>(&grund)) {
-        switch (*kanal) {
-        case KanalFehler::SchleifenzahlAusserhalb:
-            return fehlertext::SchleifenzahlAusserhalb;
-        case KanalFehler::LueckeNichtPositiv:
-            return fehlertext::LueckeNichtPositiv;
-        case KanalFehler::SchleifenBeruehren:
-            return fehlertext::SchleifenBeruehren;
-        }
-    }
-    return FeldMeldung(FeldFehler::UngueltigerWert);
-}
 
 Feldergebnis<Kanalwerte, KanalGrund> KanalBerechnen(const Detektorkanal& kanal)
 {

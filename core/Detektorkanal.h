@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <variant>
 
 namespace tarvel {
@@ -36,9 +35,6 @@ enum class KanalFehler {
 
 // Why a channel has no values: its own reason, or its loop's.
 using KanalGrund = std::variant<KanalFehler, FeldFehler>;
-
-// The German message for the user, UTF-8.
-std::string_view KanalMeldung(const KanalGrund& grund);
 
 struct Detektorkanal {
     double S1 = 0, S2 = 0, d = 0, S = 0;  // mm, each loop

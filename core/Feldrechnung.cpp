@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Feldrechnung.h"
 
-#include "Fehlertexte.h"
-
 #include "FeldrechnungIntern.h"
 
 #include <algorithm>
@@ -48,27 +46,6 @@ using feld::suchen;
 using feld::windungszahlGueltig;
 
 } // namespace
-
-std::string_view FeldMeldung(FeldFehler fehler)
-{
-    switch (fehler) {
-    case FeldFehler::UngueltigerWert:
-        return fehlertext::UngueltigerWert;
-    case FeldFehler::MassNichtPositiv:
-        return fehlertext::MassNichtPositiv;
-    case FeldFehler::WindungenUeberlappen:
-        return fehlertext::WindungenUeberlappen;
-    case FeldFehler::DrahtDickerAlsSchleife:
-        return fehlertext::DrahtDickerAlsSchleife;
-    case FeldFehler::WindungszahlAusserhalb:
-        return fehlertext::WindungszahlAusserhalb;
-    case FeldFehler::ZuleitungNegativ:
-        return fehlertext::ZuleitungNegativ;
-    case FeldFehler::AusserhalbZahlenbereich:
-        return fehlertext::AusserhalbZahlenbereich;
-    }
-    return fehlertext::UngueltigerWert;
-}
 
 FeldWert FeldInduktivitaetRechteck(double S1, double S2, double d, double S, std::int32_t n)
 {

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace tarvel {
 
@@ -29,9 +28,6 @@ enum class FeldFehler {
     ZuleitungNegativ,         // a lead of negative length or negative µH per metre
     AusserhalbZahlenbereich,  // sizes so far apart that the value leaves the range of double
 };
-
-// The German message for the user, UTF-8.
-std::string_view FeldMeldung(FeldFehler fehler);
 
 // A value, or the reason there is none.
 template <typename T, typename Grund = FeldFehler>

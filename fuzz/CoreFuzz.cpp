@@ -3,43 +3,20 @@
 // must give a finite number, a table error or a Fehler, and nothing else;
 // the turns search must end where evaluating each count on its own ends.
 
+#include "Eingabe.h"
 #include "Fehler.h"
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
+#include "SucheEinzeln.h"
 #include "Widerstand.h"
-#include "EinzelnSuchen.h"
 #include "Windungssuche.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 namespace {
-
-struct Eingabe {
-    const std::uint8_t* daten;
-    std::size_t groesse;
-
-    template <typename T>
-    T nimm()
-    {
-        T wert{};
-        const std::size_t n = std::min(sizeof(T), groesse);
-        std::memcpy(&wert, daten, n);
-        daten += n;
-        groesse -= n;
-        return wert;
-    }
-
-    // Finite doubles only, as the reading rules deliver them.
-    double laenge()
-    {
-        const double x = nimm<double>();
-        return std::isfinite(x) ? x : 1.0;
-    }
-};
 
 void pruefe(double x)
 {
@@ -59,29 +36,6 @@ void ohneAbsturz(F&& f)
     try {
         f();
     } catch (const tarvel::Fehler&) {
-    }
-}
-
-// How a search ends, comparable bit for bit: its outcome, or the fault.
-struct Ende {
-    tarvel::Suchausgang ausgang = tarvel::Suchausgang::KeineWindungszahl;
-    std::int32_t windungen = 0;
-    std::uint64_t bits = 0;
-    int fehler = -1;  // the FehlerArt, or -1
-
-    bool operator==(const Ende&) const = default;
-};
-
-template <typename Suche>
-Ende endeVon(Suche suche)
-{
-    try {
-        const tarvel::Suchergebnis e = suche();
-        std::uint64_t bits;
-        std::memcpy(&bits, &e.induktivitaet, sizeof bits);
-        return {e.ausgang, e.windungen, bits, -1};
-    } catch (const tarvel::Fehler& f) {
-        return {.fehler = static_cast<int>(f.art())};
     }
 }
 
@@ -114,15 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             if (s.ausgang == Suchausgang::Gefunden && !(s.induktivitaet > MindestInduktivitaet))
                 std::abort();
         });
-        const Ende rechteck = endeVon([&] { return WindungenSuchen(a, b, d, p); });
-        const Ende rechteckEinzeln = endeVon([&] {
-            return einzelnSuchen(
-                [&](std::int32_t k) { return InduktivitaetRechteck(a, b, d, p, k, Reihenfolge::FruehTest); });
-        });
-        const Ende rund = endeVon([&] { return WindungenSuchen(a, d, p); });
-        const Ende rundEinzeln
-            = endeVon([&] { return einzelnSuchen([&](std::int32_t k) { return InduktivitaetRund(a, d, p, k); }); });
-        if (!(rechteck == rechteckEinzeln) || !(rund == rundEinzeln))
+        const Suchende rechteck = suchendeVon([&] { return WindungenSuchen(a, b, d, p); });
+        const Suchende rund = suchendeVon([&] { return WindungenSuchen(a, d, p); });
+        if (ersteAbweichung(rechteck,
+                            [&](std::int32_t k) { return InduktivitaetRechteck(a, b, d, p, k, Reihenfolge::FruehTest); })
+                != 0
+            || ersteAbweichung(rund, [&](std::int32_t k) { return InduktivitaetRund(a, d, p, k); }) != 0)
             std::abort();
     }
     return 0;

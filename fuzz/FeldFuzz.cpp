@@ -3,31 +3,15 @@
 // the field computation: every value it gives is finite, a loop's positive,
 // and a count found exceeds 120 µH.
 
+#include "Eingabe.h"
 #include "Feldrechnung.h"
 #include "Windungssuche.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-struct Eingabe {
-    const std::uint8_t* daten;
-    std::size_t groesse;
-
-    template <typename T>
-    T nimm()
-    {
-        T wert{};
-        const std::size_t n = sizeof(T) < groesse ? sizeof(T) : groesse;
-        std::memcpy(&wert, daten, n);
-        daten += n;
-        groesse -= n;
-        return wert;
-    }
-};
 
 void pruefe(const tarvel::FeldWert& L, bool positiv)
 {

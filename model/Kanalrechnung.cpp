@@ -41,7 +41,7 @@ std::optional<Kanallesefehler> lese(const Kanaleingabe& eingabe, Separatoren sep
         feld = Kanalfeld::Luecke;
         e.luecke_mm = LeseZahl(eingabe.luecke, separatoren);
     } catch (const Fehler& f) {
-        return Kanallesefehler{feld, meldung::mitSchlusspunkt(NachUtf16(f.what()))};
+        return Kanallesefehler{feld, meldung::mitSchlusspunkt(meldung::fuer(f))};
     }
     return std::nullopt;
 }
@@ -73,8 +73,8 @@ std::vector<Zeile> eingabeZeilen(const Kanaleingabe& eingabe)
 {
     auto bezeichnung = [](Kanalfeld feld) {
         std::u16string b(beschreibung(feld));
-        if (!einheit(feld).empty())
-            b += u" (" + alsText(einheit(feld)) + u')';
+        if (einheit(feld) != Einheit::Keine)
+            b += u" (" + alsText(zeichen(einheit(feld))) + u')';
         return b;
     };
     return {
@@ -155,9 +155,9 @@ std::u16string_view beschreibung(Kanalfeld feld)
     return feld == Kanalfeld::Schleifen ? u"Anzahl der Schleifen" : u"Lücke zwischen den Schleifen";
 }
 
-std::u16string_view einheit(Kanalfeld feld)
+Einheit einheit(Kanalfeld feld)
 {
-    return feld == Kanalfeld::Luecke ? u"mm" : u"";
+    return feld == Kanalfeld::Luecke ? Einheit::Millimeter : Einheit::Keine;
 }
 
 std::u16string_view name(Schaltung schaltung)
@@ -193,7 +193,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
     if (schleife.lesefehler || !schleife.windungen) {
         e.grund = schleife.grund();
         if (e.grund.empty())
-            e.grund = NachUtf16(FeldMeldung(FeldFehler::UngueltigerWert));
+            e.grund = meldung::fuer(FeldFehler::UngueltigerWert);
         return e;
     }
     e.schleife = schleifeInWorten(schleife);
@@ -209,7 +209,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
                               .wicklung = e.wicklung, .zuleitung_m = m.zuleitung};
     const auto berechnet = KanalBerechnen(kanal);
     if (!berechnet.ok()) {
-        e.grund = NachUtf16(KanalMeldung(*berechnet.fehler));
+        e.grund = meldung::fuer(*berechnet.fehler);
         return e;
     }
     e.werte = berechnet.wert;
@@ -222,7 +222,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
         e.zeilen.clear();
         e.zeileWarnt.clear();
         e.warnungen.clear();
-        e.grund = meldung::mitSchlusspunkt(NachUtf16(f.what()));
+        e.grund = meldung::mitSchlusspunkt(meldung::fuer(f));
     }
     return e;
 }

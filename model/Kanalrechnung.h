@@ -37,7 +37,7 @@ enum class Kanalfeld {
     Luecke,
 };
 std::u16string_view beschreibung(Kanalfeld feld);  // "Anzahl der Schleifen"
-std::u16string_view einheit(Kanalfeld feld);       // "mm"; empty: none
+Einheit einheit(Kanalfeld feld);
 
 // The choices as the windows, the sheet and the texts name them.
 std::u16string_view name(Schaltung schaltung);  // "in Reihe", "parallel"

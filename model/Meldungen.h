@@ -2,13 +2,23 @@
 #pragma once
 
 // Every message and warning sentence of the coil windows and of what is
-// computed from them, each written once. The core's own (the floating-point
-// faults, the field computation's reasons) are in core/Fehler.h.
+// computed from them, each written once, and the words for the core's codes:
+// its failures, the field computation's and the detector channel's reasons.
+
+#include "Detektorkanal.h"
+#include "Fehler.h"
+#include "Feldrechnung.h"
 
 #include <string>
 #include <string_view>
 
 namespace tarvel::meldung {
+
+// A failure in words, "'12a' ist kein gültiger Gleitkommawert".
+std::u16string fuer(const Fehler& fehler);
+// Why the field computation or the channel has no value.
+std::u16string_view fuer(FeldFehler fehler);
+std::u16string_view fuer(const KanalGrund& grund);
 
 // The coil windows' own messages, in their "Error" box.
 inline constexpr std::u16string_view TabellenFehler = u"Tabellen Fehler: keine Berechnung";
@@ -18,22 +28,22 @@ inline constexpr std::u16string_view KeineWindungszahl = u"Keine Windungszahl bi
 // The command line's and the sheet's telling of a window's message: the
 // reason the field computation found before a floating-point fault's name,
 // and which value lies outside its table behind the table error.
-inline std::u16string GrundVorFehler(std::u16string_view grund, std::u16string_view fensterMeldung)
+inline std::u16string grundVorFehler(std::u16string_view grund, std::u16string_view fensterMeldung)
 {
     return std::u16string(grund) + u" (im Fenster: " + std::u16string(fensterMeldung) + u")";
 }
-inline std::u16string AusserhalbDerTabelle(std::u16string_view groesse, std::u16string_view wert,
+inline std::u16string ausserhalbDerTabelle(std::u16string_view groesse, std::u16string_view wert,
                                            std::u16string_view von, std::u16string_view bis)
 {
     return u"(" + std::u16string(groesse) + u" = " + std::u16string(wert) + u" außerhalb " + std::u16string(von) +
            u" … " + std::u16string(bis) + u")";
 }
 // The value outside its table shows as its bound: said in words.
-inline std::u16string UeberDerTabelle(std::u16string_view groesse, std::u16string_view bis)
+inline std::u16string ueberDerTabelle(std::u16string_view groesse, std::u16string_view bis)
 {
     return u"(" + std::u16string(groesse) + u" über " + std::u16string(bis) + u")";
 }
-inline std::u16string UnterDerTabelle(std::u16string_view groesse, std::u16string_view von)
+inline std::u16string unterDerTabelle(std::u16string_view groesse, std::u16string_view von)
 {
     return u"(" + std::u16string(groesse) + u" unter " + std::u16string(von) + u")";
 }
@@ -65,7 +75,7 @@ inline constexpr std::u16string_view WarnungInduktivitaet = u"Die Induktivität 
 inline constexpr std::u16string_view WarnungWiderstand = u"Der Widerstand von Spule und Zuleitung liegt über 10 Ω.";
 // The formula says enough, the exact computation does not: the count that
 // does, or that none up to 1000 does.
-inline std::u16string WarnungExakt(std::u16string_view windungenExakt)
+inline std::u16string warnungExakt(std::u16string_view windungenExakt)
 {
     return u"Die exakte Induktivität liegt unter 120 µH; erst " + std::u16string(windungenExakt) +
            u" Windungen ergeben exakt mehr als 120 µH.";

@@ -9,7 +9,6 @@
 #include "Windungssuche.h"
 
 #include "Fehler.h"
-#include "Fehlertexte.h"
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
 #include "Meldungen.h"
@@ -26,10 +25,10 @@ bool istGleitkommafehler(const Meldung& m)
 {
     if (m.art != Meldungsart::Fehlerbericht)
         return false;
-    const std::string_view fehler[] = {fehlertext::DivisionDurchNull, fehlertext::UngueltigeOperation,
-                                       fehlertext::Ueberlauf, fehlertext::Ganzzahlueberlauf};
-    return std::any_of(std::begin(fehler), std::end(fehler), [&](std::string_view text) {
-        return m.text == meldung::mitSchlusspunkt(NachUtf16(text));
+    const FehlerArt fehler[] = {FehlerArt::DivisionDurchNull, FehlerArt::UngueltigeOperation, FehlerArt::Ueberlauf,
+                                FehlerArt::Ganzzahlueberlauf};
+    return std::any_of(std::begin(fehler), std::end(fehler), [&](FehlerArt art) {
+        return m.text == meldung::mitSchlusspunkt(meldung::fuer(Fehler(art)));
     });
 }
 
@@ -54,10 +53,10 @@ std::u16string ausserhalb(std::u16string_view groesse, double wert, double von, 
         const std::u16string text = format(wert, separatoren);
         const double gezeigt = LeseZahl(text, separatoren);
         if (!(gezeigt >= von && gezeigt <= bis) && (gezeigt != 0 || wert == 0))
-            return meldung::AusserhalbDerTabelle(groesse, text, kurz(von, separatoren), kurz(bis, separatoren));
+            return meldung::ausserhalbDerTabelle(groesse, text, kurz(von, separatoren), kurz(bis, separatoren));
     }
-    return wert > bis ? meldung::UeberDerTabelle(groesse, kurz(bis, separatoren))
-                      : meldung::UnterDerTabelle(groesse, kurz(von, separatoren));
+    return wert > bis ? meldung::ueberDerTabelle(groesse, kurz(bis, separatoren))
+                      : meldung::unterDerTabelle(groesse, kurz(von, separatoren));
 }
 
 // Which value lies outside the correction tables, by the core's own lookups:
@@ -74,7 +73,7 @@ std::u16string tabellenAngabe(const Schleifenergebnis& e)
     if (KorrekturA(verhaeltnis) == TabellenFehler)
         return ausserhalb(u"d/S", verhaeltnis, TabelleA.back().schluessel, TabelleA.front().schluessel, e.separatoren);
     if (e.form == Schleifenform::Rechteck && e.windungen && KorrekturB(*e.windungen) == TabellenFehler)
-        return meldung::AusserhalbDerTabelle(u"n", FormatGanzzahl(*e.windungen, {}),
+        return meldung::ausserhalbDerTabelle(u"n", FormatGanzzahl(*e.windungen, {}),
                                              kurz(TabelleB.front().schluessel, e.separatoren),
                                              kurz(TabelleB.back().schluessel, e.separatoren));
     return {};
@@ -116,7 +115,7 @@ bool Schleifenergebnis::grundVorFehler(const Meldung& m) const
 std::u16string Schleifenergebnis::erklaert(const Meldung& m) const
 {
     if (grundVorFehler(m))
-        return meldung::GrundVorFehler(feldMeldung, m.text);
+        return meldung::grundVorFehler(feldMeldung, m.text);
     if (m.text == meldung::TabellenFehler) {
         try {
             if (const std::u16string angabe = tabellenAngabe(*this); !angabe.empty())

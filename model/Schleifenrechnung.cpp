@@ -6,7 +6,6 @@
 #include "Windungssuche.h"
 
 #include "Fehler.h"
-#include "Fehlertexte.h"
 #include "Feldrechnung.h"
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
@@ -27,11 +26,6 @@ std::u16string text(std::u16string_view t)
     return std::u16string(t);
 }
 
-std::u16string feldMeldungVon(FeldFehler fehler)
-{
-    return NachUtf16(FeldMeldung(fehler));
-}
-
 // Reads the fields one after the other; after the first that fails, reads
 // nothing more and gives 0.
 class Leser {
@@ -42,7 +36,6 @@ public:
 
     double zahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahl(f); }); }
     double zahlOderNull(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahlOderNull(f); }); }
-    std::int32_t ganzzahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseGanzzahl(f); }); }
 
 private:
     template <typename Regel>
@@ -53,7 +46,7 @@ private:
         try {
             return regel(feldVon(feld, m_fenster.form()));
         } catch (const Fehler& f) {
-            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(NachUtf16(f.what()))};
+            fehler = Lesefehler{feld, meldung::mitSchlusspunkt(meldung::fuer(f))};
             return {};
         }
     }
@@ -61,10 +54,31 @@ private:
     const Spulenmodell& m_fenster;
 };
 
-// Every field the button reads, in its order, then the cross-section and
-// the lead: the first that does not read is named, and nothing is computed.
-std::optional<Lesefehler> lese(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis::Masse& m)
+std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
 {
+    std::vector<Meldung> meldungen;
+    for (const Wirkung& wirkung : wirkungen)
+        if (const auto* gemeldet = std::get_if<Gemeldet>(&wirkung))
+            meldungen.push_back(gemeldet->meldung);
+    return meldungen;
+}
+
+Schleifenfeld schleifenfeldVon(Feld feld, Schleifenform form)
+{
+    for (auto k = static_cast<int>(Schleifenfeld::S1); k <= static_cast<int>(Schleifenfeld::Zuleitung); ++k)
+        if (feldVon(static_cast<Schleifenfeld>(k), form) == feld)
+            return static_cast<Schleifenfeld>(k);
+    return Schleifenfeld::S1;
+}
+
+// The field the window's button stopped at, as its handler reports it;
+// after the button, the cross-section and the lead, which the details read
+// too. The first that does not read is named, and nothing is computed.
+std::optional<Lesefehler> lese(const Spulenmodell& fenster, const Spulenmodell& geklickt, const Wirkungen& wirkungen,
+                               Schleifenergebnis::Masse& m)
+{
+    if (const std::optional<Feld> feld = geklickt.nichtGelesen())
+        return Lesefehler{schleifenfeldVon(*feld, fenster.form()), meldungenIn(wirkungen).back().text};
     using enum Schleifenfeld;
     Leser leser(fenster);
     if (fenster.form() == Schleifenform::Rechteck) {
@@ -75,20 +89,9 @@ std::optional<Lesefehler> lese(const Spulenmodell& fenster, Rechenart art, Schle
     }
     m.d = leser.zahl(d);
     m.S = leser.zahl(S);
-    if (art == Rechenart::Induktivitaet)
-        leser.ganzzahl(n);
     m.F = leser.zahl(F);
     m.zuleitung = leser.zahlOderNull(Zuleitung);
     return leser.fehler;
-}
-
-std::vector<Meldung> meldungenIn(const Wirkungen& wirkungen)
-{
-    std::vector<Meldung> meldungen;
-    for (const Wirkung& wirkung : wirkungen)
-        if (const auto* gemeldet = std::get_if<Gemeldet>(&wirkung))
-            meldungen.push_back(gemeldet->meldung);
-    return meldungen;
 }
 
 bool enthaelt(const std::vector<Meldung>& meldungen, std::u16string_view text)
@@ -101,12 +104,11 @@ Wirkungen klicke(Spulenmodell& fenster, Rechenart art)
     return art == Rechenart::Induktivitaet ? fenster.BerechnenClick() : fenster.Berechne_NClick();
 }
 
-// The window's button on a copy of the window; its texts, values, boxes
-// and warnings.
-void rechneWieDasFenster(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis& e)
+// What the window's button did on a copy of the window: its texts, values,
+// boxes and warnings.
+void rechneWieDasFenster(Spulenmodell& kopie, const Wirkungen& wirkungen, Rechenart art, Schleifenergebnis& e)
 {
-    Spulenmodell kopie = fenster;
-    e.meldungen = meldungenIn(klicke(kopie, art));
+    e.meldungen = meldungenIn(wirkungen);
     const Spulenmodell::Rechnung& r = kopie.letzteRechnung();
     e.windungen = r.windungen;
     e.formel_uH = r.induktivitaet;
@@ -134,7 +136,7 @@ void rechneWieDasFenster(const Spulenmodell& fenster, Rechenart art, Schleifener
 }
 
 // The first reason a value of the field computation is missing.
-void merke(Schleifenergebnis& e, const std::u16string& grund)
+void merke(Schleifenergebnis& e, std::u16string_view grund)
 {
     if (e.feldMeldung.empty())
         e.feldMeldung = grund;
@@ -149,7 +151,7 @@ void rechneExakt(Schleifenergebnis& e)
     const FeldWert exakt = e.form == Schleifenform::Rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, *e.windungen)
                                                              : FeldInduktivitaetRund(m.D, m.d, m.S, *e.windungen);
     if (!exakt.ok()) {
-        merke(e, feldMeldungVon(*exakt.fehler));
+        merke(e, meldung::fuer(*exakt.fehler));
         return;
     }
     e.exakt_uH = exakt.wert;
@@ -191,7 +193,7 @@ void sucheExakt(Schleifenergebnis& e)
     if (suche.ausgang == FeldSuchausgang::Gefunden)
         e.windungenExakt = suche.windungen;
     else if (suche.ausgang == FeldSuchausgang::Fehler)
-        merke(e, feldMeldungVon(suche.fehler));
+        merke(e, meldung::fuer(suche.fehler));
     e.exaktKeine = suche.ausgang == FeldSuchausgang::KeineWindungszahl;
 }
 
@@ -203,7 +205,7 @@ void warneExakt(Schleifenergebnis& e)
         return;
     e.exaktZuSchwach = true;
     if (e.windungenExakt)
-        e.warnungen.push_back(meldung::WarnungExakt(FormatGanzzahl(*e.windungenExakt, {})));
+        e.warnungen.push_back(meldung::warnungExakt(FormatGanzzahl(*e.windungenExakt, {})));
     else
         e.warnungen.push_back(text(meldung::WarnungExaktKeine));
 }
@@ -213,7 +215,7 @@ void rechneDetektor(Schleifenergebnis& e)
 {
     const FeldWert zuleitung = ZuleitungInduktivitaet(e.masse.zuleitung);
     if (!zuleitung.ok()) {
-        merke(e, feldMeldungVon(*zuleitung.fehler));
+        merke(e, meldung::fuer(*zuleitung.fehler));
         return;
     }
     e.zuleitung_uH = zuleitung.wert;
@@ -221,7 +223,7 @@ void rechneDetektor(Schleifenergebnis& e)
         return;
     const auto detektor = AmDetektor(*e.exakt_uH, *e.zuleitung_uH);
     if (!detektor.ok()) {
-        merke(e, feldMeldungVon(*detektor.fehler));
+        merke(e, meldung::fuer(*detektor.fehler));
         return;
     }
     e.detektor_uH = detektor.wert.detektor_uH;
@@ -307,12 +309,14 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
     e.zuleitungText = fenster.text(Feld::Zuleitung);
     e.separatoren = fenster.separatoren();
     e.windungenText = art == Rechenart::Induktivitaet ? fenster.text(Feld::Edit_N) : text(Fehlt);
-    e.lesefehler = lese(fenster, art, e.masse);
+    Spulenmodell kopie = fenster;
+    const Wirkungen wirkungen = klicke(kopie, art);
+    e.lesefehler = lese(fenster, kopie, wirkungen, e.masse);
     if (e.lesefehler) {
         e.eingaben = eingabeZeilen(fenster, e);
         return e;
     }
-    rechneWieDasFenster(fenster, art, e);
+    rechneWieDasFenster(kopie, wirkungen, art, e);
     try {
         rechneExakt(e);
         sucheNachFormel(fenster, art, e);
@@ -322,7 +326,7 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
         e.zeilen = zeilenVon(e, fenster.separatoren());
     } catch (const Fehler& f) {
         // Only a format can fail here, on a value that is not finite.
-        merke(e, meldung::mitSchlusspunkt(NachUtf16(f.what())));
+        merke(e, meldung::mitSchlusspunkt(meldung::fuer(f)));
     }
     e.eingaben = eingabeZeilen(fenster, e);
     e.geometrie = geometrieText(fenster, e);

@@ -48,8 +48,8 @@ const std::u16string& eingabeBezeichnung(Schleifenform form, Schleifenfeld feld)
                 bezeichnung = a->beschreibung;
                 if (!a->symbol.empty())
                     bezeichnung += u' ' + std::u16string(a->symbol);
-                if (!a->einheit.empty())
-                    bezeichnung += u" (" + std::u16string(a->einheit) + u')';
+                if (a->einheit != Einheit::Keine)
+                    bezeichnung += u" (" + std::u16string(zeichen(a->einheit)) + u')';
             }
         return alle;
     }();

@@ -15,27 +15,27 @@ namespace tarvel {
 namespace {
 
 constexpr Feldangabe RechteckFelder[] = {
-    {Feld::Edit_S1, u"Edit_S1", u"1", u"Breite der Spule", u"S1", u"mm", u"Millimeter", 7, true},
-    {Feld::Edit_S2, u"Edit_S2", u"1", u"Länge der Spule", u"S2", u"mm", u"Millimeter", 8, true},
-    {Feld::U_SP, u"U_SP", u"1", u"Umfang der Spule", u"U", u"mm", u"Millimeter", 12, false},
-    {Feld::Edit_d, u"Edit_d", u"0", u"Durchmesser des Kupfers", u"d", u"mm", u"Millimeter", 5, true},
-    {Feld::Quer, u"Quer", u"0", u"Querschnitt des Kupfers", u"F", u"mm²", u"Quadratmillimeter", 6, true},
-    {Feld::Edit_DD, u"Edit_DD", u"0", u"Draht Abstand", u"S", u"mm", u"Millimeter", 9, true},
-    {Feld::Edit_N, u"Edit_N", u"1", u"Anzahl Windungen", u"n", u"", u"", 10, true},
-    {Feld::Zuleitung, u"Zuleitung", u"0", u"Zuleitung", u"", u"m", u"Meter", 11, true},
-    {Feld::R_SP, u"R_SP", u"0", u"Wiederstand der Spule", u"", u"Ω", u"Ohm", 3, false},
-    {Feld::R_Total, u"R_Total", u"0", u"Wiederstand (Spule + Zuleitung)", u"", u"Ω", u"Ohm", 4, false},
+    {Feld::Edit_S1, u"Edit_S1", u"1", u"Breite der Spule", u"S1", Einheit::Millimeter, 7, true},
+    {Feld::Edit_S2, u"Edit_S2", u"1", u"Länge der Spule", u"S2", Einheit::Millimeter, 8, true},
+    {Feld::U_SP, u"U_SP", u"1", u"Umfang der Spule", u"U", Einheit::Millimeter, 12, false},
+    {Feld::Edit_d, u"Edit_d", u"0", u"Durchmesser des Kupfers", u"d", Einheit::Millimeter, 5, true},
+    {Feld::Quer, u"Quer", u"0", u"Querschnitt des Kupfers", u"F", Einheit::Quadratmillimeter, 6, true},
+    {Feld::Edit_DD, u"Edit_DD", u"0", u"Draht Abstand", u"S", Einheit::Millimeter, 9, true},
+    {Feld::Edit_N, u"Edit_N", u"1", u"Anzahl Windungen", u"n", Einheit::Keine, 10, true},
+    {Feld::Zuleitung, u"Zuleitung", u"0", u"Zuleitung", u"", Einheit::Meter, 11, true},
+    {Feld::R_SP, u"R_SP", u"0", u"Wiederstand der Spule", u"", Einheit::Ohm, 3, false},
+    {Feld::R_Total, u"R_Total", u"0", u"Wiederstand (Spule + Zuleitung)", u"", Einheit::Ohm, 4, false},
 };
 
 constexpr Feldangabe RundFelder[] = {
-    {Feld::SP_D, u"SP_D", u"1", u"Durchmesser der Spule", u"D", u"mm", u"Millimeter", 7, true},
-    {Feld::Edit_DD, u"Edit_DD", u"0", u"Draht Abstand", u"S", u"mm", u"Millimeter", 8, true},
-    {Feld::Edit_d, u"Edit_d", u"0", u"Durchmesser des Kupfers", u"d", u"mm", u"Millimeter", 5, true},
-    {Feld::Quer, u"Quer", u"0", u"Querschnitt des Kupfers", u"F", u"mm²", u"Quadratmillimeter", 6, true},
-    {Feld::Edit_N, u"Edit_N", u"1", u"Anzahl Windungen", u"n", u"", u"", 9, true},
-    {Feld::Zuleitung, u"Zuleitung", u"0", u"Zuleitung", u"", u"m", u"Meter", 10, true},
-    {Feld::R_SP, u"R_SP", u"0", u"Wiederstand der Spule", u"", u"Ω", u"Ohm", 3, false},
-    {Feld::R_Total, u"R_Total", u"0", u"Wiederstand (Spule + Zuleitung)", u"", u"Ω", u"Ohm", 4, false},
+    {Feld::SP_D, u"SP_D", u"1", u"Durchmesser der Spule", u"D", Einheit::Millimeter, 7, true},
+    {Feld::Edit_DD, u"Edit_DD", u"0", u"Draht Abstand", u"S", Einheit::Millimeter, 8, true},
+    {Feld::Edit_d, u"Edit_d", u"0", u"Durchmesser des Kupfers", u"d", Einheit::Millimeter, 5, true},
+    {Feld::Quer, u"Quer", u"0", u"Querschnitt des Kupfers", u"F", Einheit::Quadratmillimeter, 6, true},
+    {Feld::Edit_N, u"Edit_N", u"1", u"Anzahl Windungen", u"n", Einheit::Keine, 9, true},
+    {Feld::Zuleitung, u"Zuleitung", u"0", u"Zuleitung", u"", Einheit::Meter, 10, true},
+    {Feld::R_SP, u"R_SP", u"0", u"Wiederstand der Spule", u"", Einheit::Ohm, 3, false},
+    {Feld::R_Total, u"R_Total", u"0", u"Wiederstand (Spule + Zuleitung)", u"", Einheit::Ohm, 4, false},
 };
 
 constexpr Knopfangabe RechteckKnoepfe[] = {
@@ -87,6 +87,29 @@ std::u16string_view name(Feld feld)
     return FeldNamen[platz(feld)];
 }
 
+namespace {
+
+struct Einheitstext {
+    std::u16string_view zeichen;
+    std::u16string_view gesprochen;
+};
+// By Einheit.
+constexpr Einheitstext Einheitstexte[] = {
+    {u"", u""}, {u"mm", u"Millimeter"}, {u"mm²", u"Quadratmillimeter"}, {u"m", u"Meter"}, {u"Ω", u"Ohm"},
+};
+
+} // namespace
+
+std::u16string_view zeichen(Einheit einheit)
+{
+    return Einheitstexte[static_cast<std::size_t>(einheit)].zeichen;
+}
+
+std::u16string_view gesprochen(Einheit einheit)
+{
+    return Einheitstexte[static_cast<std::size_t>(einheit)].gesprochen;
+}
+
 std::u16string_view Meldung::titel() const
 {
     return art == Meldungsart::Fehlermeldung ? meldung::TitelFehlermeldung : meldung::Anwendungstitel;
@@ -130,10 +153,13 @@ Wirkungen Spulenmodell::handler(Schritte schritte)
     Wirkungen* aeussere = m_wirkungen;
     m_wirkungen = &wirkungen;
     std::u16string fehler;
+    m_nichtGelesen.reset();
     try {
         schritte();
     } catch (const Fehler& f) {
-        fehler = NachUtf16(f.what());
+        if (const auto* lesefehler = dynamic_cast<const FeldNichtLesbar*>(&f))
+            m_nichtGelesen = lesefehler->feld();
+        fehler = meldung::fuer(f);
     } catch (const std::bad_alloc&) {
         fehler = meldung::UnbekannterFehler;
     } catch (const std::exception& e) {
@@ -167,24 +193,38 @@ void Spulenmodell::warne(Warnung warnung, bool an)
     m_wirkungen->emplace_back(std::in_place_type<Gewarnt>, Gewarnt{warnung, an});
 }
 
+namespace {
+
+template <typename Regel>
+auto gelesen(Feld feld, Regel regel) -> decltype(regel())
+{
+    try {
+        return regel();
+    } catch (const Fehler& f) {
+        throw FeldNichtLesbar(f, feld);
+    }
+}
+
+} // namespace
+
 double Spulenmodell::LeseZahl(Feld feld) const
 {
-    return tarvel::LeseZahl(text(feld), m_separatoren);
+    return gelesen(feld, [&] { return tarvel::LeseZahl(text(feld), m_separatoren); });
 }
 
 double Spulenmodell::LeseZahlOderNull(Feld feld) const
 {
-    return tarvel::LeseZahlOderNull(text(feld), m_separatoren);
+    return gelesen(feld, [&] { return tarvel::LeseZahlOderNull(text(feld), m_separatoren); });
 }
 
 std::int32_t Spulenmodell::LeseGanzzahl(Feld feld) const
 {
-    return tarvel::LeseGanzzahl(text(feld));
+    return gelesen(feld, [&] { return tarvel::LeseGanzzahl(text(feld)); });
 }
 
 std::int32_t Spulenmodell::LeseGanzzahlOderNull(Feld feld) const
 {
-    return tarvel::LeseGanzzahlOderNull(text(feld));
+    return gelesen(feld, [&] { return tarvel::LeseGanzzahlOderNull(text(feld)); });
 }
 
 Wirkungen Spulenmodell::Oeffnen()

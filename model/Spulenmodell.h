@@ -13,6 +13,7 @@
 // it becomes visible once it is closed, as in a window that waits for it.
 // The model itself never waits: its texts are those after the handler.
 
+#include "Fehler.h"
 #include "Zahlentext.h"
 
 #include <array>
@@ -56,6 +57,18 @@ enum class Feld : std::uint8_t {
 };
 inline constexpr std::size_t FeldAnzahl = 12;
 
+enum class Einheit : std::uint8_t {
+    Keine,
+    Millimeter,
+    Quadratmillimeter,
+    Meter,
+    Ohm,
+};
+// "mm", "mm²", "m", "Ω"; empty: none.
+std::u16string_view zeichen(Einheit einheit);
+// The unit in words, for screen readers; empty: none.
+std::u16string_view gesprochen(Einheit einheit);
+
 // How a window shows a field: its name, first text, labels and place in
 // the Tab order. One row per field of the window, top to bottom.
 struct Feldangabe {
@@ -64,8 +77,7 @@ struct Feldangabe {
     std::u16string_view anfangstext;   // before the first opening
     std::u16string_view beschreibung;  // "Breite der Spule"
     std::u16string_view symbol;        // "S1"; empty: none
-    std::u16string_view einheit;       // "mm", "mm²", "m", "Ω"; empty: none
-    std::u16string_view einheitGesprochen;  // the unit in words, for screen readers
+    Einheit einheit;
     int tabFolge;
     bool eingabe;  // the user types into it; otherwise only the program writes it
 };
@@ -139,6 +151,16 @@ struct Gezeigt {  // the window shown and brought to the front, or hidden
 using Wirkung = std::variant<Geschrieben, Gewarnt, Gemeldet, Angesagt, Gezeigt>;
 using Wirkungen = std::vector<Wirkung>;
 
+// A field's text that does not read, and which field it was.
+class FeldNichtLesbar : public Fehler {
+public:
+    FeldNichtLesbar(const Fehler& fehler, Feld feld) : Fehler(fehler), m_feld(feld) {}
+    Feld feld() const noexcept { return m_feld; }
+
+private:
+    Feld m_feld;
+};
+
 class Spulenmodell {
 public:
     explicit Spulenmodell(Schleifenform form, Separatoren separatoren = {});
@@ -170,7 +192,7 @@ public:
     bool warnt(Warnung warnung) const { return m_warnt[static_cast<std::size_t>(warnung)]; }
 
     // A field's text by the reading rules, with the separators in force.
-    // A text that does not read fails with Fehler.
+    // A text that does not read fails with FeldNichtLesbar.
     double LeseZahl(Feld feld) const;
     double LeseZahlOderNull(Feld feld) const;
     std::int32_t LeseGanzzahl(Feld feld) const;
@@ -185,6 +207,9 @@ public:
         std::optional<double> widerstandGesamt;  // Ω, winding plus lead
     };
     const Rechnung& letzteRechnung() const { return m_rechnung; }
+    // The field whose text the last handler could not read, where it
+    // stopped; none where it read every field it needed.
+    std::optional<Feld> nichtGelesen() const { return m_nichtGelesen; }
 
 private:
     template <typename Schritte>
@@ -215,6 +240,7 @@ private:
     std::array<std::u16string, FeldAnzahl> m_texte;
     std::array<bool, 2> m_warnt{};
     Rechnung m_rechnung;
+    std::optional<Feld> m_nichtGelesen;
     Wirkungen* m_wirkungen = nullptr;  // of the running handler
 };
 

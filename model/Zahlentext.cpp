@@ -19,14 +19,14 @@ namespace tarvel {
 
 namespace {
 
-bool isDigit(char16_t c)
+bool istZiffer(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // Adds a digit to a decimal exponent, stopping at a bound far beyond
 // double's range in either direction.
-long long saturatedAppend(long long wert, char16_t ziffer)
+long long haengeBegrenztAn(long long wert, char16_t ziffer)
 {
     constexpr long long grenze = 1'000'000'000'000LL;
     if (wert >= grenze)
@@ -50,7 +50,7 @@ struct Lesestand {
     std::string ascii;
 
     bool folgt(char16_t c) const { return !rest.empty() && rest.front() == c; }
-    bool folgtZiffer() const { return !rest.empty() && isDigit(rest.front()); }
+    bool folgtZiffer() const { return !rest.empty() && istZiffer(rest.front()); }
     char16_t nimm()
     {
         const char16_t c = rest.front();
@@ -126,7 +126,7 @@ std::optional<long long> liesExponent(Lesestand& stand)
     long long exponent = 0;
     while (stand.folgtZiffer()) {
         const char16_t c = stand.nimm();
-        exponent = saturatedAppend(exponent, c);
+        exponent = haengeBegrenztAn(exponent, c);
         stand.ascii += static_cast<char>(c);
     }
     return negativ ? -exponent : exponent;
@@ -180,7 +180,7 @@ double LeseZahl(std::u16string_view text, Separatoren separatoren)
     if (exponent && stand.rest.empty())
         wert = alsDouble(stand.ascii, negativ, *mantisse, *exponent);
     if (!wert)
-        throw Fehler::keinGleitkommawert(NachUtf8(text));
+        throw Fehler::keinGleitkommawert(text);
     return *wert;
 }
 
@@ -202,19 +202,19 @@ std::int32_t LeseGanzzahl(std::u16string_view text)
         ++i;
     }
     if (i == text.size())
-        throw Fehler::keinIntegerwert(NachUtf8(text));
+        throw Fehler::keinIntegerwert(text);
 
     constexpr long long grenze = 2147483648LL;  // |INT32_MIN|
     long long betrag = 0;
     for (; i < text.size(); ++i) {
-        if (!isDigit(text[i]))
-            throw Fehler::keinIntegerwert(NachUtf8(text));
+        if (!istZiffer(text[i]))
+            throw Fehler::keinIntegerwert(text);
         betrag = betrag * 10 + (text[i] - u'0');
         if (betrag > grenze)
-            throw Fehler::keinIntegerwert(NachUtf8(text));
+            throw Fehler::keinIntegerwert(text);
     }
     if (!negativ && betrag == grenze)
-        throw Fehler::keinIntegerwert(NachUtf8(text));
+        throw Fehler::keinIntegerwert(text);
     return static_cast<std::int32_t>(negativ ? -betrag : betrag);
 }
 
@@ -243,7 +243,7 @@ bool ErlaubteEingabe(std::u16string_view alt, std::u16string_view neu, char16_t 
     std::size_t pos = anfang;
     for (const char16_t c : eingefuegt) {
         const bool vorMinus = text.find(u'-', pos) != std::u16string::npos;
-        if (isDigit(c)) {
+        if (istZiffer(c)) {
             if (vorMinus)
                 return false;
         } else if (c == u'-') {
@@ -262,18 +262,18 @@ bool ErlaubteEingabe(std::u16string_view alt, std::u16string_view neu, char16_t 
 
 namespace {
 
-constexpr int ExpansionDigits = 18;
+constexpr int Entwicklungsstellen = 18;
 
 // A magnitude rounded for display: significant digits without trailing
 // zeros, and E, the number of digits before the decimal point.
-struct Rounded {
+struct Gerundet {
     std::string ziffern;  // empty: the value rounds to zero
     int e = 0;
 };
 
 // Adds one unit to the last digit, carrying to the left. Returns false when
 // the carry runs out of the first digit.
-bool incrementLast(std::string& ziffern)
+bool erhoeheLetzte(std::string& ziffern)
 {
     for (auto it = ziffern.rbegin(); it != ziffern.rend(); ++it) {
         if (*it != '9') {
@@ -287,11 +287,11 @@ bool incrementLast(std::string& ziffern)
 
 // Rounds at position `stellen`, half up, with a carry out of the first
 // digit giving the digit 1 and raising e.
-void roundAt(std::string& ziffern, int& e, std::size_t stellen)
+void rundeAuf(std::string& ziffern, int& e, std::size_t stellen)
 {
     const bool aufrunden = stellen < ziffern.size() && ziffern[stellen] >= '5';
     ziffern.resize(std::min(stellen, ziffern.size()));
-    if (aufrunden && !incrementLast(ziffern)) {
+    if (aufrunden && !erhoeheLetzte(ziffern)) {
         ziffern.insert(ziffern.begin(), '1');
         ++e;
     }
@@ -316,33 +316,33 @@ std::string_view dezimalentwicklung(double betrag, int stellen, char (&puffer)[8
 // after the 18th decides. Nineteen digits correctly rounded show it, unless
 // it shows as 5, which may be a 4 rounded up: then the exact expansion (at
 // most 767 digits) tells, at twice the cost.
-Rounded expansion(double betrag)
+Gerundet entwicklung(double betrag)
 {
     char puffer[800];
-    std::string_view text = dezimalentwicklung(betrag, ExpansionDigits, puffer);
-    if (text[1 + ExpansionDigits] == '5')
+    std::string_view text = dezimalentwicklung(betrag, Entwicklungsstellen, puffer);
+    if (text[1 + Entwicklungsstellen] == '5')
         text = dezimalentwicklung(betrag, 766, puffer);
     const std::size_t ePos = text.find('e');
 
-    Rounded ergebnis;
+    Gerundet ergebnis;
     ergebnis.ziffern += text[0];
-    ergebnis.ziffern.append(text.substr(2, std::min<std::size_t>(ePos - 2, ExpansionDigits)));
+    ergebnis.ziffern.append(text.substr(2, std::min<std::size_t>(ePos - 2, Entwicklungsstellen)));
     int exponent = 0;
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
     ergebnis.e = exponent + 1;
-    roundAt(ergebnis.ziffern, ergebnis.e, ExpansionDigits);
+    rundeAuf(ergebnis.ziffern, ergebnis.e, Entwicklungsstellen);
     return ergebnis;
 }
 
-Rounded roundForDisplay(double betrag, int p, int d)
+Gerundet rundeFuerAnzeige(double betrag, int p, int d)
 {
     if (betrag == 0)
         return {};
-    Rounded r = expansion(betrag);
+    Gerundet r = entwicklung(betrag);
     const int stellen = std::min(r.e + d, p);
     if (stellen < 0)
         return {};
-    roundAt(r.ziffern, r.e, static_cast<std::size_t>(stellen));
+    rundeAuf(r.ziffern, r.e, static_cast<std::size_t>(stellen));
     while (!r.ziffern.empty() && r.ziffern.back() == '0')
         r.ziffern.pop_back();
     if (r.ziffern.empty())
@@ -350,7 +350,7 @@ Rounded roundForDisplay(double betrag, int p, int d)
     return r;
 }
 
-void appendDecimal(std::u16string& text, int wert)
+void haengeDezimalAn(std::u16string& text, int wert)
 {
     char puffer[16];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
@@ -365,7 +365,7 @@ struct Notation {
 };
 
 // The digit at this place of the rounded value; '0' beyond its digits.
-char16_t digitAt(const Rounded& r, int index)
+char16_t zifferAn(const Gerundet& r, int index)
 {
     if (index < 0 || index >= static_cast<int>(r.ziffern.size()))
         return u'0';
@@ -373,19 +373,19 @@ char16_t digitAt(const Rounded& r, int index)
 }
 
 // 1.23457E6: for values with more integer digits than may be shown.
-void appendScientific(std::u16string& text, const Rounded& r, Separatoren separatoren)
+void haengeWissenschaftlichAn(std::u16string& text, const Gerundet& r, Separatoren separatoren)
 {
-    text += digitAt(r, 0);
+    text += zifferAn(r, 0);
     if (r.ziffern.size() > 1) {
         text += separatoren.dezimal;
         for (std::size_t i = 1; i < r.ziffern.size(); ++i)
             text += static_cast<char16_t>(r.ziffern[i]);
     }
     text += u'E';
-    appendDecimal(text, r.e - 1);
+    haengeDezimalAn(text, r.e - 1);
 }
 
-void appendFixed(std::u16string& text, const Rounded& r, const Notation& n, Separatoren separatoren)
+void haengeFestAn(std::u16string& text, const Gerundet& r, const Notation& n, Separatoren separatoren)
 {
     const int e = r.e;
     if (e <= 0)
@@ -393,12 +393,12 @@ void appendFixed(std::u16string& text, const Rounded& r, const Notation& n, Sepa
     for (int i = 0; i < e; ++i) {
         if (n.gruppiert && i > 0 && (e - i) % 3 == 0)
             text += separatoren.tausender;
-        text += digitAt(r, i);
+        text += zifferAn(r, i);
     }
     if (n.d > 0) {
         text += separatoren.dezimal;
         for (int j = 0; j < n.d; ++j)
-            text += digitAt(r, e + j);
+            text += zifferAn(r, e + j);
     }
 }
 
@@ -412,14 +412,14 @@ std::u16string format(double wert, Notation n, Separatoren separatoren)
         throw Fehler::ueberlauf();
 
     // A value that rounds to zero has no digits and e = 0.
-    const Rounded r = roundForDisplay(std::fabs(wert), n.p, n.d);
+    const Gerundet r = rundeFuerAnzeige(std::fabs(wert), n.p, n.d);
     std::u16string text;
     if (wert < 0 && !r.ziffern.empty())
         text += u'-';
     if (r.e > n.p)
-        appendScientific(text, r, separatoren);
+        haengeWissenschaftlichAn(text, r, separatoren);
     else
-        appendFixed(text, r, n, separatoren);
+        haengeFestAn(text, r, n, separatoren);
     text += n.suffix;
     return text;
 }

@@ -2,6 +2,7 @@
 #include "Blattaufruf.h"
 
 #include "Fehler.h"
+#include "Meldungen.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "Schleifenblatt.h"
@@ -43,7 +44,7 @@ int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)
         schreibeSchleifenblatt(blatt, auftrag.blatt->pfad);
         return Gerechnet;
     } catch (const Fehler& f) {
-        ausgabe.fehler((withFullStop(QString::fromUtf8(f.what())) + u'\n').toStdString());
+        ausgabe.fehler((withFullStop(qt(meldung::fuer(f))) + u'\n').toStdString());
         return MitMeldung;
     }
 }

@@ -2,7 +2,9 @@
 #include "Blattdialog.h"
 
 #include "Fehler.h"
+#include "Meldungen.h"
 #include "Felder.h"
+#include "QtText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -41,7 +43,7 @@ std::optional<double> messwert(const QLineEdit& feld, const QString& name)
     try {
         return LeseZahl(u16(feld.text().trimmed()), aktuelleSeparatoren());
     } catch (const Fehler& f) {
-        throw Fehler(f.art(), "Feld „" + name.toStdString() + "“: " + f.what());
+        throw Fehler(FehlerArt::KeinSchleifenblatt, u"Feld „" + std::u16string(u16(name)) + u"“: " + meldung::fuer(f));
     }
 }
 
@@ -54,9 +56,8 @@ QDate datum(const QLineEdit& feld)
     for (const QString& form : {QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd")})
         if (const QDate d = QDate::fromString(text, form); d.isValid())
             return d;
-    throw Fehler(FehlerArt::KeinGleitkommawert,
-                 (QStringLiteral("Feld „Einbaudatum“: '") + text + QStringLiteral("' ist kein gültiges Datum (TT.MM.JJJJ)"))
-                     .toStdString());
+    throw Fehler(FehlerArt::KeinSchleifenblatt,
+                 u"Feld „Einbaudatum“: '" + std::u16string(u16(text)) + u"' ist kein gültiges Datum (TT.MM.JJJJ)");
 }
 
 Abnahmefelder abnahmeFelder(QFileDialog& dialog, QGridLayout& raster)

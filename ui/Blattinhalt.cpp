@@ -57,7 +57,7 @@ QString ortsteil(const QString& einbauort)
 
 Fehler keinBlatt(const std::u16string& grund)
 {
-    return {FehlerArt::KeinSchleifenblatt, NachUtf8(u"Kein Schleifenblatt: " + grund)};
+    return Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: " + grund);
 }
 
 QList<Schleifenblatt::Zeile> blattZeilen(const std::vector<Zeile>& liste)

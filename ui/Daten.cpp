@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Daten.h"
 
+#include "Meldungen.h"
+#include "QtText.h"
 #include "RawPictures.h"
 #include "Schrift.h"
 

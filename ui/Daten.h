@@ -4,9 +4,6 @@
 // What the three windows share: the coil pictures and the box for the
 // coil windows' own error message.
 
-#include "Meldungen.h"
-#include "QtText.h"
-
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -51,8 +48,5 @@ extern TDataM* DataM;
 // DataM's pictures, or nullptr while there is no DataM: the source of the
 // picture controls, which come into being before it.
 const PictureList* sharedPictures();
-
-inline const QString TabellenFehlerMeldung = qt(meldung::TabellenFehler);
-inline const QString KeineWindungszahlMeldung = qt(meldung::KeineWindungszahl);
 
 } // namespace tarvel

@@ -2,12 +2,13 @@
 #include "DetektorkanalFenster.h"
 
 #include "Blattdialog.h"
-#include "CoilWindow.h"
 #include "Detailfenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "ScreenFit.h"
+#include "Spulenfenster.h"
+#include "Wertetabelle.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -55,7 +56,7 @@ Wahl gewaehlt(const QComboBox& auswahl)
 
 }  // namespace
 
-DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
+DetektorkanalFenster::DetektorkanalFenster(Spulenfenster& spulenfenster)
     : QWidget(&spulenfenster, Qt::Window),
       Schleife(textLabel(this)),
       Edit_Schleifen(new FloatInputField(this)),
@@ -63,7 +64,7 @@ DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
       Auswahl_Schaltung(new QComboBox(this)),
       Auswahl_Wicklung(new QComboBox(this)),
       Meldung(textLabel(this)),
-      Werte(new QWidget(this)),
+      Werte(new Wertetabelle(this)),
       Warnungen(textLabel(this)),
       Erlaeuterung(textLabel(this)),
       AlsPdf(new QPushButton(QStringLiteral("Als PDF speichern…"), this)),
@@ -107,10 +108,10 @@ DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
     Erlaeuterung->setAccessibleDescription(QStringLiteral("Annahmen der Rechnung"));
 
     auto* eingaben = new QFormLayout;
-    eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Schleifen), einheit(Kanalfeld::Schleifen)),
+    eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Schleifen), zeichen(einheit(Kanalfeld::Schleifen))),
                                   u'A', Edit_Schleifen, this),
                      Edit_Schleifen);
-    eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Luecke), einheit(Kanalfeld::Luecke)), u'L',
+    eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Luecke), zeichen(einheit(Kanalfeld::Luecke))), u'L',
                                   Edit_Luecke, this),
                      Edit_Luecke);
     eingaben->addRow(beschriftung(QStringLiteral("Schaltung:"), u'S', Auswahl_Schaltung, this), Auswahl_Schaltung);
@@ -118,8 +119,6 @@ DetektorkanalFenster::DetektorkanalFenster(CoilWindow& spulenfenster)
     for (QLineEdit* feld : {static_cast<QLineEdit*>(Edit_Schleifen), static_cast<QLineEdit*>(Edit_Luecke)})
         feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
 
-    auto* zeilen = new QFormLayout(Werte);
-    zeilen->setContentsMargins(0, 0, 0, 0);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(AlsPdf);
@@ -176,34 +175,7 @@ void DetektorkanalFenster::aktualisiere()
         return;
     }
 
-    auto* zeilen = static_cast<QFormLayout*>(Werte->layout());
-    const auto zeilenzahl = static_cast<qsizetype>(e.zeilen.size());
-    while (Zahlen.size() < zeilenzahl) {
-        auto* bezeichnung = textLabel(Werte);
-        auto* zahl = textLabel(Werte);
-        bezeichnung->setWordWrap(false);
-        zahl->setWordWrap(false);
-        zahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        zeilen->addRow(bezeichnung, zahl);
-        Bezeichnungen << bezeichnung;
-        Zahlen << zahl;
-    }
-    // The rows a channel of fewer loops does not have go, and come back.
-    for (qsizetype i = 0; i < Zahlen.size(); ++i)
-        zeilen->setRowVisible(static_cast<int>(i), i < zeilenzahl);
-    for (qsizetype i = 0; i < zeilenzahl; ++i) {
-        const auto zeile = static_cast<std::size_t>(i);
-        const QColor farbe = e.zeileWarnt[zeile] ? clRed : clBlack;
-        Bezeichnungen[i]->setText(qt(e.zeilen[zeile].bezeichnung));
-        Zahlen[i]->setText(qt(e.zeilen[zeile].wert));
-        setFontColour(*Bezeichnungen[i], farbe);
-        setFontColour(*Zahlen[i], farbe);
-        // The label gives the value's meaning; its name stays the value.
-        QString beschreibung = qt(e.zeilen[zeile].bezeichnung);
-        if (e.zeileWarnt[zeile])
-            beschreibung += QStringLiteral(", Warnung");
-        Zahlen[i]->setAccessibleDescription(beschreibung);
-    }
+    Werte->zeige(e.zeilen, e.zeileWarnt);
     Meldung->hide();
     Werte->show();
     QStringList warnungen;
@@ -239,7 +211,7 @@ bool DetektorkanalFenster::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-DetektorkanalFenster& oeffneDetektorkanal(CoilWindow& spulenfenster)
+DetektorkanalFenster& oeffneDetektorkanal(Spulenfenster& spulenfenster)
 {
     auto* fenster = spulenfenster.findChild<DetektorkanalFenster*>(QString(), Qt::FindDirectChildrenOnly);
     if (!fenster)

@@ -19,14 +19,15 @@ class QPushButton;
 
 namespace tarvel {
 
-class CoilWindow;
+class Spulenfenster;
 class FloatInputField;
+class Wertetabelle;
 
 class DetektorkanalFenster : public QWidget {
     Q_OBJECT
 public:
     // A window of the coil window's, hidden with it.
-    explicit DetektorkanalFenster(CoilWindow& spulenfenster);
+    explicit DetektorkanalFenster(Spulenfenster& spulenfenster);
 
     // Reads the fields again and shows what they give.
     void aktualisiere();
@@ -42,9 +43,7 @@ public:
     QComboBox* Auswahl_Schaltung;
     QComboBox* Auswahl_Wicklung;
     QLabel* Meldung;               // why there are no values, instead of them
-    QWidget* Werte;                // the rows of values
-    QList<QLabel*> Bezeichnungen;  // a row's label
-    QList<QLabel*> Zahlen;         // a row's value
+    Wertetabelle* Werte;
     QLabel* Warnungen;
     QLabel* Erlaeuterung;
     QPushButton* AlsPdf;
@@ -55,12 +54,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CoilWindow& m_spulenfenster;
+    Spulenfenster& m_spulenfenster;
     const QObject* m_spulenfensterObjekt;  // its address, for events while it is destroyed
 };
 
 // The coil window's channel window, made on first use, shown and brought
 // to the front.
-DetektorkanalFenster& oeffneDetektorkanal(CoilWindow& spulenfenster);
+DetektorkanalFenster& oeffneDetektorkanal(Spulenfenster& spulenfenster);
 
 }  // namespace tarvel

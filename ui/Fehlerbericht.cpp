@@ -13,6 +13,8 @@ QString messageOf(const std::exception_ptr& fehler)
 {
     try {
         std::rethrow_exception(fehler);
+    } catch (const Fehler& f) {
+        return qt(meldung::fuer(f));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

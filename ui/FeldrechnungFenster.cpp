@@ -2,17 +2,17 @@
 #include "FeldrechnungFenster.h"
 
 #include "Blattdialog.h"
-#include "DetektorkanalFenster.h"
 #include "Detailfenster.h"
+#include "DetektorkanalFenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
-#include "CoilWindow.h"
 #include "ScreenFit.h"
+#include "Spulenfenster.h"
 #include "Warnungen.h"
+#include "Wertetabelle.h"
 
 #include <QApplication>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +32,7 @@ namespace {
 // they are told apart by their QObject addresses, taken while both lived.
 class FeldrechnungAnschluss : public QObject {
 public:
-    explicit FeldrechnungAnschluss(CoilWindow& fenster)
+    explicit FeldrechnungAnschluss(Spulenfenster& fenster)
         : QObject(&fenster), m_spulenfenster(fenster), m_ergebnis(fenster.Ergebnis), m_fensterObjekt(&fenster),
           m_ergebnisObjekt(fenster.Ergebnis)
     {
@@ -95,7 +95,7 @@ private:
         f.activateWindow();
     }
 
-    CoilWindow& m_spulenfenster;
+    Spulenfenster& m_spulenfenster;
     QLabel* m_ergebnis;
     const QObject* m_fensterObjekt;
     const QObject* m_ergebnisObjekt;
@@ -104,10 +104,10 @@ private:
 
 }  // namespace
 
-FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
+FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     : QWidget(&spulenfenster, Qt::Window),
       Meldung(textLabel(this)),
-      Werte(new QWidget(this)),
+      Werte(new Wertetabelle(this)),
       Hinweise(textLabel(this)),
       Warnungen(textLabel(this)),
       Geometrie(textLabel(this)),
@@ -128,8 +128,6 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
     Geometrie->setAccessibleDescription(QStringLiteral("Annahmen der exakten Rechnung"));
 
-    auto* zeilen = new QFormLayout(Werte);
-    zeilen->setContentsMargins(0, 0, 0, 0);
     auto* knoepfe = new QHBoxLayout;
     // The channel is computed for rectangular loops only: a round window has no such button.
     if (spulenfenster.modell().form() == Schleifenform::Rechteck) {
@@ -177,28 +175,7 @@ void FeldrechnungFenster::aktualisiere()
         return;
     }
 
-    auto* zeilen = static_cast<QFormLayout*>(Werte->layout());
-    const auto zeilenzahl = static_cast<qsizetype>(e.zeilen.size());
-    while (Zahlen.size() < zeilenzahl) {
-        auto* bezeichnung = textLabel(Werte);
-        auto* zahl = textLabel(Werte);
-        bezeichnung->setWordWrap(false);
-        zahl->setWordWrap(false);
-        zahl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        zeilen->addRow(bezeichnung, zahl);
-        // Made while the window is shown: visible now, not after the next event.
-        bezeichnung->show();
-        zahl->show();
-        Bezeichnungen << bezeichnung;
-        Zahlen << zahl;
-    }
-    for (qsizetype i = 0; i < zeilenzahl; ++i) {
-        const Zeile& zeile = e.zeilen[static_cast<std::size_t>(i)];
-        Bezeichnungen[i]->setText(qt(zeile.bezeichnung));
-        Zahlen[i]->setText(qt(zeile.wert));
-        // The label gives the value's meaning; its name stays the value.
-        Zahlen[i]->setAccessibleDescription(qt(zeile.bezeichnung));
-    }
+    Werte->zeige(e.zeilen);
     Meldung->hide();
     Werte->show();
     QStringList hinweise;
@@ -232,7 +209,7 @@ void FeldrechnungFenster::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void schliesseFeldrechnungAn(CoilWindow& fenster)
+void schliesseFeldrechnungAn(Spulenfenster& fenster)
 {
     new FeldrechnungAnschluss(fenster);
 }

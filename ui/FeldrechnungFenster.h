@@ -19,13 +19,14 @@ class QWidget;
 
 namespace tarvel {
 
-class CoilWindow;
+class Spulenfenster;
+class Wertetabelle;
 
 class FeldrechnungFenster : public QWidget {
     Q_OBJECT
 public:
     // Follows the coil window's input fields while it is shown.
-    explicit FeldrechnungFenster(CoilWindow& spulenfenster);
+    explicit FeldrechnungFenster(Spulenfenster& spulenfenster);
 
     // Reads the fields again and shows what they give.
     void aktualisiere();
@@ -34,9 +35,7 @@ public:
     void AlsPdfClick();
 
     QLabel* Meldung;               // the field that does not read, instead of the values
-    QWidget* Werte;                // the rows of values
-    QList<QLabel*> Bezeichnungen;  // a row's label
-    QList<QLabel*> Zahlen;         // a row's value
+    Wertetabelle* Werte;
     QLabel* Hinweise;              // the window's message and the field computation's
     QLabel* Warnungen;
     QLabel* Geometrie;
@@ -51,13 +50,13 @@ private:
     // The loop in the coil window's fields, computed as its "L = ?" computes it.
     Schleifenergebnis rechne();
 
-    CoilWindow& m_spulenfenster;
+    Spulenfenster& m_spulenfenster;
 };
 
 // Opens the details window on a click on `Ergebnis` (not on the end of a
 // text selection) or on F2, and the sheet's save dialog on Ctrl+P; gives
 // the display a tooltip saying so. The details window is a child of the
 // coil window and hides with it.
-void schliesseFeldrechnungAn(CoilWindow& fenster);
+void schliesseFeldrechnungAn(Spulenfenster& fenster);
 
 }  // namespace tarvel

@@ -13,7 +13,7 @@ namespace tarvel {
 OnFirstUse<TRechteck> Rechteck;
 
 TRechteck::TRechteck(QWidget* parent)
-    : CoilWindow(Schleifenform::Rechteck, 2, parent), Edit_S1(new FloatInputField(this)),
+    : Spulenfenster(Schleifenform::Rechteck, 2, parent), Edit_S1(new FloatInputField(this)),
       Edit_S2(new FloatInputField(this)), U_SP(new FloatInputField(this))
 {
     setObjectName(QStringLiteral("Rechteck"));
@@ -25,23 +25,22 @@ TRechteck::TRechteck(QWidget* parent)
 
     const Zeile zeilen[] = {
         {.feld = Feld::Edit_S1, .platz = {368, 8}, .symbol = {clMaroon, 26}, .symbolLinks = 336,
-         .einheit = Millimeter, .beschreibungPlatz = {488, 11}},
+         .beschreibungPlatz = {488, 11}},
         {.feld = Feld::Edit_S2, .platz = {368, 48}, .symbol = {clGreen, 26}, .symbolLinks = 336,
-         .einheit = Millimeter, .beschreibungPlatz = {488, 51}},
+         .beschreibungPlatz = {488, 51}},
         {.feld = Feld::U_SP, .platz = {368, 88}, .symbol = {clGray, 18}, .symbolLinks = 344,
-         .einheit = Millimeter, .beschreibungPlatz = {488, 91}},
+         .beschreibungPlatz = {488, 91}},
         {.feld = Feld::Edit_d, .platz = {368, 136}, .symbol = {clNavy, 18}, .symbolLinks = 344,
-         .einheit = Millimeter, .beschreibungPlatz = {488, 139}},
+         .beschreibungPlatz = {488, 139}},
         {.feld = Feld::Quer, .platz = {368, 176}, .symbol = {clNavy, 18}, .symbolLinks = 344,
-         .einheit = Quadratmillimeter, .beschreibungPlatz = {488, 179}},
+         .beschreibungPlatz = {488, 179}},
         {.feld = Feld::Edit_DD, .platz = {368, 216}, .symbol = {clPurple, 18}, .symbolLinks = 344,
-         .einheit = Millimeter, .beschreibungPlatz = {488, 219}},
+         .beschreibungPlatz = {488, 219}},
         {.feld = Feld::Edit_N, .platz = {368, 264}, .symbol = {clTeal, 18}, .symbolLinks = 344,
          .beschreibungPlatz = {488, 267}},
-        {.feld = Feld::Zuleitung, .platz = {368, 312}, .einheit = Meter, .beschreibungPlatz = {488, 315}},
-        {.feld = Feld::R_SP, .platz = {368, 352}, .einheit = Ohm, .beschreibungPlatz = {488, 355}},
-        {.feld = Feld::R_Total, .platz = {368, 392}, .einheit = Ohm, .einheitLabel = R_Total_T,
-         .beschreibungPlatz = {488, 395}},
+        {.feld = Feld::Zuleitung, .platz = {368, 312}, .beschreibungPlatz = {488, 315}},
+        {.feld = Feld::R_SP, .platz = {368, 352}, .beschreibungPlatz = {488, 355}},
+        {.feld = Feld::R_Total, .platz = {368, 392}, .einheitLabel = R_Total_T, .beschreibungPlatz = {488, 395}},
     };
     const Symbol symbole[] = {
         {.text = "S1", .farbe = clMaroon, .platz = {168, 8, 26, 25}},

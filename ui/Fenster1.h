@@ -3,12 +3,12 @@
 
 // The rectangular coil window.
 
-#include "CoilWindow.h"
 #include "OnFirstUse.h"
+#include "Spulenfenster.h"
 
 namespace tarvel {
 
-class TRechteck : public CoilWindow {
+class TRechteck : public Spulenfenster {
     Q_OBJECT
 public:
     explicit TRechteck(QWidget* parent = nullptr);

@@ -11,26 +11,25 @@ namespace tarvel {
 
 OnFirstUse<TRund> Rund;
 
-TRund::TRund(QWidget* parent) : CoilWindow(Schleifenform::Rund, 3, parent), SP_D(new FloatInputField(this))
+TRund::TRund(QWidget* parent) : Spulenfenster(Schleifenform::Rund, 3, parent), SP_D(new FloatInputField(this))
 {
     setObjectName(QStringLiteral("Rund"));
     addField(Feld::SP_D, SP_D);
 
     const Zeile zeilen[] = {
         {.feld = Feld::SP_D, .platz = {377, 32}, .symbol = {clMaroon, 18}, .symbolLinks = 352,
-         .einheit = Millimeter, .beschreibungPlatz = {494, 36}},
+         .beschreibungPlatz = {494, 36}},
         {.feld = Feld::Edit_DD, .platz = {376, 88}, .symbol = {clPurple, 18}, .symbolLinks = 352,
-         .einheit = Millimeter, .beschreibungPlatz = {496, 91}},
+         .beschreibungPlatz = {496, 91}},
         {.feld = Feld::Edit_d, .platz = {376, 144}, .symbol = {clNavy, 18}, .symbolLinks = 352,
-         .einheit = Millimeter, .beschreibungPlatz = {496, 147}},
+         .beschreibungPlatz = {496, 147}},
         {.feld = Feld::Quer, .platz = {376, 184}, .symbol = {clNavy, 18}, .symbolLinks = 352,
-         .einheit = Quadratmillimeter, .beschreibungPlatz = {496, 187}},
+         .beschreibungPlatz = {496, 187}},
         {.feld = Feld::Edit_N, .platz = {376, 240}, .symbol = {clTeal, 18}, .symbolLinks = 352,
          .beschreibungPlatz = {496, 243}},
-        {.feld = Feld::Zuleitung, .platz = {376, 296}, .einheit = Meter, .beschreibungPlatz = {496, 299}},
-        {.feld = Feld::R_SP, .platz = {376, 336}, .einheit = Ohm, .beschreibungPlatz = {496, 339}},
-        {.feld = Feld::R_Total, .platz = {376, 376}, .einheit = Ohm, .einheitLabel = R_Total_T,
-         .beschreibungPlatz = {496, 379}},
+        {.feld = Feld::Zuleitung, .platz = {376, 296}, .beschreibungPlatz = {496, 299}},
+        {.feld = Feld::R_SP, .platz = {376, 336}, .beschreibungPlatz = {496, 339}},
+        {.feld = Feld::R_Total, .platz = {376, 376}, .einheitLabel = R_Total_T, .beschreibungPlatz = {496, 379}},
     };
     const Symbol symbole[] = {
         {.text = "D", .farbe = clMaroon, .platz = {288, 40, 18, 25}},

@@ -3,12 +3,12 @@
 
 // The round coil window.
 
-#include "CoilWindow.h"
 #include "OnFirstUse.h"
+#include "Spulenfenster.h"
 
 namespace tarvel {
 
-class TRund : public CoilWindow {
+class TRund : public Spulenfenster {
     Q_OBJECT
 public:
     explicit TRund(QWidget* parent = nullptr);

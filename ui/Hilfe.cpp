@@ -77,7 +77,7 @@ HelpKey::HelpKey()
 
 HelpKey::~HelpKey() = default;
 
-void HelpKey::openHelp()
+void HelpKey::oeffneHilfe()
 {
     if (!m_fenster)
         m_fenster = std::make_unique<HilfeFenster>();
@@ -94,7 +94,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event)
     // Under an open message box the help could not be used: the box comes first.
     if (taste->key() != Qt::Key_F1 || taste->modifiers() != Qt::NoModifier || QApplication::activeModalWidget())
         return false;
-    guarded([this] { openHelp(); });
+    guarded([this] { oeffneHilfe(); });
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
     HelpKey(const HelpKey&) = delete;
     HelpKey& operator=(const HelpKey&) = delete;
 
-    void openHelp();
+    void oeffneHilfe();
     HilfeFenster* window() const { return m_fenster.get(); }  // nullptr until first opened
 
 protected:

@@ -72,12 +72,12 @@ void TMainForm::makePicturesButtons()
 
 void TMainForm::LMDLImage1Click()
 {
-    Rechteck->OpenWithDefaults();
+    Rechteck->Oeffnen();
 }
 
 void TMainForm::LMDLImage2Click()
 {
-    Rund->OpenWithDefaults();
+    Rund->Oeffnen();
 }
 
 void TMainForm::Exit_ButtonClick()

@@ -30,9 +30,9 @@ namespace tarvel {
 // finds its fonts and glyphs loaded and its window (with the icon's sizes)
 // set up. The pause leaves the machine to the display server and window
 // manager while they put the main window on the screen.
-class CoilWindowWarmUp : public QObject {
+class SpulenfensterVorbereitung : public QObject {
 public:
-    explicit CoilWindowWarmUp(QWidget& hauptfenster) : m_hauptfenster(hauptfenster)
+    explicit SpulenfensterVorbereitung(QWidget& hauptfenster) : m_hauptfenster(hauptfenster)
     {
         hauptfenster.installEventFilter(this);
     }
@@ -128,12 +128,12 @@ Programm::Programm()
         return m_rund.get();
     });
     m_helpKey = std::make_unique<HelpKey>();
-    m_warmUp = std::make_unique<CoilWindowWarmUp>(*MainForm);
+    m_vorbereitung = std::make_unique<SpulenfensterVorbereitung>(*MainForm);
 }
 
 Programm::~Programm()
 {
-    m_warmUp.reset();
+    m_vorbereitung.reset();
     Rund.reset();
     m_rund.reset();
     DataM = nullptr;

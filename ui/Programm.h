@@ -10,7 +10,7 @@ class QIcon;
 
 namespace tarvel {
 
-class CoilWindowWarmUp;
+class SpulenfensterVorbereitung;
 class HelpKey;
 class TDataM;
 class TMainForm;
@@ -47,7 +47,7 @@ private:
     std::unique_ptr<TDataM> m_dataM;
     std::unique_ptr<TRund> m_rund;
     std::unique_ptr<HelpKey> m_helpKey;
-    std::unique_ptr<CoilWindowWarmUp> m_warmUp;
+    std::unique_ptr<SpulenfensterVorbereitung> m_vorbereitung;
 };
 
 } // namespace tarvel

@@ -132,12 +132,12 @@ Fehler nichtGeschrieben(const QString& pfad, const QString& grund)
 {
     // One pass of arg: a '%1' in the path or the reason stays as it is.
     const QString meldung = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2.").arg(pfad, grund);
-    return {FehlerArt::KeinSchleifenblatt, meldung.toStdString()};
+    return Fehler(FehlerArt::KeinSchleifenblatt, std::u16string(u16(meldung)));
 }
 
 Fehler keinPdf()
 {
-    return {FehlerArt::KeinSchleifenblatt, "Kein Schleifenblatt: Das PDF lässt sich nicht anlegen."};
+    return Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: Das PDF lässt sich nicht anlegen.");
 }
 
 } // namespace
@@ -149,8 +149,7 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
                                                   blatt.kanal->schleifen >= 1 &&
                                                   blatt.kanal->schleifen <= HoechsteSchleifenzahl);
     if ((rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm))) || !kanalZeichenbar)
-        throw Fehler(FehlerArt::KeinSchleifenblatt,
-                     "Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
+        throw Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
 
     QByteArray bytes;
     QBuffer puffer(&bytes);

@@ -7,7 +7,6 @@
 
 #include "Farben.h"
 #include "Felder.h"
-#include "Meldungen.h"
 #include "Spulenmodell.h"
 
 #include <QString>
@@ -18,10 +17,6 @@ class QLabel;
 namespace tarvel {
 
 class EditField;
-
-// The warnings in words, for those who cannot see the red or the blinking.
-inline const QString UnterMindestinduktivitaet = qt(meldung::UnterMindestinduktivitaet);
-inline const QString UeberHoechstwiderstand = qt(meldung::UeberHoechstwiderstand);
 
 inline constexpr int ErsterBlinkTakt = 500;  // ms, until the first tick ever
 inline constexpr int SichtbarTakt = 600;     // ms shown

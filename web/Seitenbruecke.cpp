@@ -198,7 +198,7 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_angabe(int form)
         json.eintrag(u"feld").zahl(static_cast<int>(f.feld)).eintrag(u"name").text(f.name);
         json.eintrag(u"anfangstext").text(f.anfangstext);
         json.eintrag(u"beschreibung").text(f.beschreibung).eintrag(u"symbol").text(f.symbol);
-        json.eintrag(u"einheit").text(f.einheit).eintrag(u"einheitGesprochen").text(f.einheitGesprochen);
+        json.eintrag(u"einheit").text(zeichen(f.einheit)).eintrag(u"einheitGesprochen").text(gesprochen(f.einheit));
         json.eintrag(u"tabFolge").zahl(f.tabFolge).eintrag(u"eingabe").wahr(f.eingabe);
         json.zu(u'}');
     }

@@ -25,7 +25,7 @@ Detektorkanal referenz(std::int32_t schleifen, double luecke = 1000)
 Kanalwerte rechne(const Detektorkanal& kanal)
 {
     const auto ergebnis = KanalBerechnen(kanal);
-    EXPECT_TRUE(ergebnis.ok()) << KanalMeldung(*ergebnis.fehler);
+    EXPECT_TRUE(ergebnis.ok()) << ergebnis.fehler->index();
     return ergebnis.wert;
 }
 
@@ -297,7 +297,7 @@ namespace {
 struct KanalFehlerFall {
     const char* name;
     Detektorkanal kanal;
-    const char* meldung;
+    KanalGrund grund;
 };
 
 class KanalEingabe : public testing::TestWithParam<KanalFehlerFall> {};
@@ -313,27 +313,27 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
-TEST_P(KanalEingabe, IsRefusedWithItsMessage)
+TEST_P(KanalEingabe, IsRefusedWithItsReason)
 {
     const auto ergebnis = KanalBerechnen(GetParam().kanal);
     ASSERT_FALSE(ergebnis.ok()) << ergebnis.wert.detektor_uH;
-    EXPECT_EQ(KanalMeldung(*ergebnis.fehler), GetParam().meldung);
+    EXPECT_EQ(*ergebnis.fehler, GetParam().grund);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Detektorkanal, KanalEingabe,
     testing::Values(
-        KanalFehlerFall{"no_loop", mit([](auto& k) { k.schleifen = 0; }), "Schleifenzahl außerhalb 1 … 4"},
-        KanalFehlerFall{"five_loops", mit([](auto& k) { k.schleifen = 5; }), "Schleifenzahl außerhalb 1 … 4"},
-        KanalFehlerFall{"no_gap", mit([](auto& k) { k.luecke = 0; }), "Die Lücke muss größer als 0 sein"},
-        KanalFehlerFall{"overlapping_loops", mit([](auto& k) { k.luecke = -100; }), "Die Lücke muss größer als 0 sein"},
+        KanalFehlerFall{"no_loop", mit([](auto& k) { k.schleifen = 0; }), KanalFehler::SchleifenzahlAusserhalb},
+        KanalFehlerFall{"five_loops", mit([](auto& k) { k.schleifen = 5; }), KanalFehler::SchleifenzahlAusserhalb},
+        KanalFehlerFall{"no_gap", mit([](auto& k) { k.luecke = 0; }), KanalFehler::LueckeNichtPositiv},
+        KanalFehlerFall{"overlapping_loops", mit([](auto& k) { k.luecke = -100; }), KanalFehler::LueckeNichtPositiv},
         KanalFehlerFall{"gap_under_the_wire", mit([](auto& k) { k.luecke = 0.797; }),
-                        "Lücke schmaler als der Draht: die Schleifen würden sich berühren"},
-        KanalFehlerFall{"nan_gap", mit([](auto& k) { k.luecke = NaN; }), "Ungültiger Wert"},
+                        KanalFehler::SchleifenBeruehren},
+        KanalFehlerFall{"nan_gap", mit([](auto& k) { k.luecke = NaN; }), FeldFehler::UngueltigerWert},
         KanalFehlerFall{"wire_thicker_than_pitch", mit([](auto& k) { k.d = 3; }),
-                        "Draht dicker als der Abstand: die Windungen würden sich überlappen"},
-        KanalFehlerFall{"no_turns", mit([](auto& k) { k.windungen = 0; }), "Windungszahl außerhalb 1 … 1000"},
+                        FeldFehler::WindungenUeberlappen},
+        KanalFehlerFall{"no_turns", mit([](auto& k) { k.windungen = 0; }), FeldFehler::WindungszahlAusserhalb},
         KanalFehlerFall{"loop_refused_before_the_channel", mit([](auto& k) { k.S1 = 0; k.schleifen = 9; }),
-                        "Maße müssen größer als 0 sein"},
-        KanalFehlerFall{"negative_lead", mit([](auto& k) { k.zuleitung_m = -1; }), "Die Zuleitung darf nicht negativ sein"}),
+                        FeldFehler::MassNichtPositiv},
+        KanalFehlerFall{"negative_lead", mit([](auto& k) { k.zuleitung_m = -1; }), FeldFehler::ZuleitungNegativ}),
     ByName{});

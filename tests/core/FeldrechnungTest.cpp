@@ -22,14 +22,14 @@ constexpr double Mu0 = 4e-4 * Pi;  // µH/mm
 double rund(double D, double d, double S, int n)
 {
     const auto L = FeldInduktivitaetRund(D, d, S, n);
-    EXPECT_TRUE(L.ok()) << FeldMeldung(*L.fehler);
+    EXPECT_TRUE(L.ok()) << static_cast<int>(*L.fehler);
     return L.wert;
 }
 
 double rechteck(double S1, double S2, double d, double S, int n)
 {
     const auto L = FeldInduktivitaetRechteck(S1, S2, d, S, n);
-    EXPECT_TRUE(L.ok()) << FeldMeldung(*L.fehler);
+    EXPECT_TRUE(L.ok()) << static_cast<int>(*L.fehler);
     return L.wert;
 }
 
@@ -304,18 +304,18 @@ namespace {
 struct FehlerFall {
     const char* name;
     std::function<FeldWert()> rechnung;
-    const char* meldung;
+    FeldFehler grund;
 };
 
 class FeldEingabe : public testing::TestWithParam<FehlerFall> {};
 
 } // namespace
 
-TEST_P(FeldEingabe, IsRefusedWithItsMessage)
+TEST_P(FeldEingabe, IsRefusedWithItsReason)
 {
     const auto L = GetParam().rechnung();
     ASSERT_FALSE(L.ok()) << L.wert;
-    EXPECT_EQ(FeldMeldung(*L.fehler), GetParam().meldung);
+    EXPECT_EQ(*L.fehler, GetParam().grund);
 }
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -324,36 +324,36 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Feldrechnung, FeldEingabe,
     testing::Values(
-        FehlerFall{"nan_side", [] { return FeldInduktivitaetRechteck(NaN, 2000, 0.798, 2, 3); }, "Ungültiger Wert"},
-        FehlerFall{"infinite_pitch", [] { return FeldInduktivitaetRund(1000, 0.798, Inf, 3); }, "Ungültiger Wert"},
-        FehlerFall{"nan_before_a_zero", [] { return FeldInduktivitaetRund(0, NaN, 2, 3); }, "Ungültiger Wert"},
+        FehlerFall{"nan_side", [] { return FeldInduktivitaetRechteck(NaN, 2000, 0.798, 2, 3); }, FeldFehler::UngueltigerWert},
+        FehlerFall{"infinite_pitch", [] { return FeldInduktivitaetRund(1000, 0.798, Inf, 3); }, FeldFehler::UngueltigerWert},
+        FehlerFall{"nan_before_a_zero", [] { return FeldInduktivitaetRund(0, NaN, 2, 3); }, FeldFehler::UngueltigerWert},
         FehlerFall{"zero_side", [] { return FeldInduktivitaetRechteck(1000, 0, 0.798, 2, 3); },
-                   "Maße müssen größer als 0 sein"},
+                   FeldFehler::MassNichtPositiv},
         FehlerFall{"negative_wire", [] { return FeldInduktivitaetRund(1000, -0.798, 2, 3); },
-                   "Maße müssen größer als 0 sein"},
+                   FeldFehler::MassNichtPositiv},
         FehlerFall{"zero_pitch", [] { return FeldInduktivitaetRund(1000, 0.798, 0, 3); },
-                   "Maße müssen größer als 0 sein"},
+                   FeldFehler::MassNichtPositiv},
         FehlerFall{"wire_thicker_than_pitch", [] { return FeldInduktivitaetRechteck(1000, 2000, 2.001, 2, 3); },
-                   "Draht dicker als der Abstand: die Windungen würden sich überlappen"},
+                   FeldFehler::WindungenUeberlappen},
         FehlerFall{"round_wire_thicker_than_pitch", [] { return FeldInduktivitaetRund(1000, 3, 2, 1); },
-                   "Draht dicker als der Abstand: die Windungen würden sich überlappen"},
+                   FeldFehler::WindungenUeberlappen},
         // The thin-wire forms would give 0 or a negative inductance.
         FehlerFall{"wire_as_wide_as_the_short_side", [] { return FeldInduktivitaetRechteck(2000, 5, 5, 10, 1); },
-                   "Draht dicker als die Schleife"},
+                   FeldFehler::DrahtDickerAlsSchleife},
         FehlerFall{"wire_as_wide_as_the_ring", [] { return FeldInduktivitaetRund(4, 4, 10, 1); },
-                   "Draht dicker als die Schleife"},
+                   FeldFehler::DrahtDickerAlsSchleife},
         FehlerFall{"no_turns", [] { return FeldInduktivitaetRechteck(1000, 2000, 0.798, 2, 0); },
-                   "Windungszahl außerhalb 1 … 1000"},
+                   FeldFehler::WindungszahlAusserhalb},
         FehlerFall{"more_turns_than_the_search_covers", [] { return FeldInduktivitaetRund(1000, 0.798, 2, 1001); },
-                   "Windungszahl außerhalb 1 … 1000"},
+                   FeldFehler::WindungszahlAusserhalb},
         FehlerFall{"value_beyond_double", [] { return FeldInduktivitaetRechteck(1e308, 1e308, 1, 2, 3); },
-                   "Werte außerhalb des berechenbaren Bereichs"},
+                   FeldFehler::AusserhalbZahlenbereich},
         FehlerFall{"value_below_double", [] { return FeldInduktivitaetRund(1e-320, 1e-321, 1e-321, 1); },
-                   "Werte außerhalb des berechenbaren Bereichs"},
-        FehlerFall{"negative_lead", [] { return ZuleitungInduktivitaet(-1); }, "Die Zuleitung darf nicht negativ sein"},
+                   FeldFehler::AusserhalbZahlenbereich},
+        FehlerFall{"negative_lead", [] { return ZuleitungInduktivitaet(-1); }, FeldFehler::ZuleitungNegativ},
         FehlerFall{"negative_lead_per_metre", [] { return ZuleitungInduktivitaet(10, -0.66); },
-                   "Die Zuleitung darf nicht negativ sein"},
-        FehlerFall{"nan_lead", [] { return ZuleitungInduktivitaet(NaN); }, "Ungültiger Wert"}),
+                   FeldFehler::ZuleitungNegativ},
+        FehlerFall{"nan_lead", [] { return ZuleitungInduktivitaet(NaN); }, FeldFehler::UngueltigerWert}),
     ByName{});
 
 TEST(FeldWindungenSuchen, RefusesWhatTheInductanceRefuses)
@@ -402,6 +402,6 @@ TEST(AmDetektor, RefusesWhatNoLoopGives)
     for (const auto& [schleife, zuleitung] : {std::pair{0.0, 5.0}, {-1.0, 5.0}, {100.0, -1.0}, {NaN, 5.0}, {100.0, Inf}}) {
         const auto wert = AmDetektor(schleife, zuleitung);
         ASSERT_FALSE(wert.ok()) << schleife << " + " << zuleitung;
-        EXPECT_EQ(FeldMeldung(*wert.fehler), "Ungültiger Wert");
+        EXPECT_EQ(*wert.fehler, FeldFehler::UngueltigerWert);
     }
 }

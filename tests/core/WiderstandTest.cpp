@@ -62,9 +62,9 @@ TEST(UmfangRechteck, BeyondThirtyTwoBitsFailsInsteadOfWrapping)
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
     constexpr auto min = std::numeric_limits<std::int32_t>::min();
     EXPECT_EQ(UmfangRechteck(max / 2, 0), max - 1);
-    EXPECT_FEHLER(UmfangRechteck(max / 2 + 1, 0), "Ganzzahlüberlauf");
-    EXPECT_FEHLER(UmfangRechteck(max, max), "Ganzzahlüberlauf");
-    EXPECT_FEHLER(UmfangRechteck(min, 0), "Ganzzahlüberlauf");
+    EXPECT_FEHLER(UmfangRechteck(max / 2 + 1, 0), FehlerArt::Ganzzahlueberlauf);
+    EXPECT_FEHLER(UmfangRechteck(max, max), FehlerArt::Ganzzahlueberlauf);
+    EXPECT_FEHLER(UmfangRechteck(min, 0), FehlerArt::Ganzzahlueberlauf);
 }
 
 TEST(Widerstand, ZeroCrossSectionFails)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EinzelnSuchen.h"
 #include "FehlerTestSupport.h"
 #include "Induktivitaet.h"
+#include "SucheEinzeln.h"
 #include "Windungssuche.h"
 
 #include <gtest/gtest.h>
@@ -70,33 +70,6 @@ TEST(WindungenSuchen, AFaultEndsTheSearch)
 
 namespace {
 
-// What a search or a single evaluation ends with, comparable bit for bit.
-struct Ausgang {
-    Suchausgang suche = Suchausgang::KeineWindungszahl;
-    std::int32_t windungen = 0;
-    std::uint64_t bits = 0;    // the inductance's double, bit for bit
-    std::string fehler;        // the message of a fault, else empty
-
-    bool operator==(const Ausgang&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Ausgang& a)
-{
-    return os << "{ausgang " << static_cast<int>(a.suche) << ", n " << a.windungen << ", L "
-              << std::bit_cast<double>(a.bits) << ", fehler '" << a.fehler << "'}";
-}
-
-template <typename Suche>
-Ausgang ausgangVon(Suche suche)
-{
-    try {
-        const Suchergebnis e = suche();
-        return {e.ausgang, e.windungen, std::bit_cast<std::uint64_t>(e.induktivitaet), {}};
-    } catch (const Fehler& f) {
-        return {.fehler = f.what()};
-    }
-}
-
 // Lengths in inches, from a fault (0, negative, huge) through loops too small
 // for 120 µH to loops that need one turn.
 const double laengen[] = {0.0,           -MmInZoll(1000), MmInZoll(0.1),   MmInZoll(5.6),   MmInZoll(15),
@@ -107,16 +80,16 @@ const double draehte[] = {MmInZoll(0.0005), MmInZoll(0.1), d0798, MmInZoll(3), 0
 const double abstaende[] = {MmInZoll(0.001), MmInZoll(0.2), p2, 0.0, -p2};
 
 // Every outcome the grid must reach, so that it keeps testing them all.
-void erwarteAlleAusgaenge(const std::vector<Ausgang>& ausgaenge)
+void erwarteAlleAusgaenge(const std::vector<Suchende>& ausgaenge)
 {
     const auto kommtVor = [&](auto bedingung) { return std::ranges::any_of(ausgaenge, bedingung); };
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler.empty() && a.suche == Suchausgang::Gefunden && a.windungen == 1; }));
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler.empty() && a.suche == Suchausgang::Gefunden && a.windungen > 100; }));
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler.empty() && a.suche == Suchausgang::TabellenFehler; }));
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler.empty() && a.suche == Suchausgang::KeineWindungszahl; }));
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler == DivNull; }));
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler == Ungueltig; }));
-    EXPECT_TRUE(kommtVor([](const Ausgang& a) { return a.fehler == Ueberlauf; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return !a.fehler && a.ausgang == Suchausgang::Gefunden && a.windungen == 1; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return !a.fehler && a.ausgang == Suchausgang::Gefunden && a.windungen > 100; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return !a.fehler && a.ausgang == Suchausgang::TabellenFehler; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return !a.fehler && a.ausgang == Suchausgang::KeineWindungszahl; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return a.fehler == DivNull; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return a.fehler == Ungueltig; }));
+    EXPECT_TRUE(kommtVor([](const Suchende& a) { return a.fehler == Ueberlauf; }));
 }
 
 } // namespace
@@ -125,18 +98,16 @@ void erwarteAlleAusgaenge(const std::vector<Ausgang>& ausgaenge)
 // to the next; it must end exactly where evaluating each count afresh ends.
 TEST(WindungenSuchen, RectangleEndsBitForBitWhereSingleInductancesEnd)
 {
-    std::vector<Ausgang> ausgaenge;
+    std::vector<Suchende> ausgaenge;
     for (double s1 : laengen)
         for (double s2 : laengen)
             for (double d : draehte)
                 for (double p : abstaende) {
-                    const Ausgang suche = ausgangVon([&] { return WindungenSuchen(s1, s2, d, p); });
-                    const Ausgang einzeln = ausgangVon([&] {
-                        return einzelnSuchen([&](std::int32_t n) {
-                            return InduktivitaetRechteck(s1, s2, d, p, n, Reihenfolge::FruehTest);
-                        });
+                    const Suchende suche = suchendeVon([&] { return WindungenSuchen(s1, s2, d, p); });
+                    const std::int32_t abweichung = ersteAbweichung(suche, [&](std::int32_t n) {
+                        return InduktivitaetRechteck(s1, s2, d, p, n, Reihenfolge::FruehTest);
                     });
-                    ASSERT_EQ(suche, einzeln) << "s1 " << s1 << ", s2 " << s2 << ", d " << d << ", p " << p;
+                    ASSERT_EQ(abweichung, 0) << suche << " for s1 " << s1 << ", s2 " << s2 << ", d " << d << ", p " << p;
                     ausgaenge.push_back(suche);
                 }
     erwarteAlleAusgaenge(ausgaenge);
@@ -144,14 +115,14 @@ TEST(WindungenSuchen, RectangleEndsBitForBitWhereSingleInductancesEnd)
 
 TEST(WindungenSuchen, RoundLoopEndsBitForBitWhereSingleInductancesEnd)
 {
-    std::vector<Ausgang> ausgaenge;
+    std::vector<Suchende> ausgaenge;
     for (double D : laengen)
         for (double d : draehte)
             for (double p : abstaende) {
-                const Ausgang suche = ausgangVon([&] { return WindungenSuchen(D, d, p); });
-                const Ausgang einzeln = ausgangVon(
-                    [&] { return einzelnSuchen([&](std::int32_t n) { return InduktivitaetRund(D, d, p, n); }); });
-                ASSERT_EQ(suche, einzeln) << "D " << D << ", d " << d << ", p " << p;
+                const Suchende suche = suchendeVon([&] { return WindungenSuchen(D, d, p); });
+                const std::int32_t abweichung
+                    = ersteAbweichung(suche, [&](std::int32_t n) { return InduktivitaetRund(D, d, p, n); });
+                ASSERT_EQ(abweichung, 0) << suche << " for D " << D << ", d " << d << ", p " << p;
                 ausgaenge.push_back(suche);
             }
     erwarteAlleAusgaenge(ausgaenge);

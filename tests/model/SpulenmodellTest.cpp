@@ -169,10 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
         Szenario{"diameter_to_cross_section", Rechteck, Punkt, {Oeffnen, tippe(Edit_d, u"0.5")},
                  {schreibt(Quer, u"0.196")}},
         Szenario{"cross_section_to_diameter", Rechteck, Komma, {Oeffnen, tippe(Quer, u"1")}, {schreibt(Edit_d, u"1,128")}},
+        Szenario{"cross_section_0_keeps_the_diameter", Rechteck, Punkt, {Oeffnen, tippe(Quer, u"1"), tippe(Quer, u"0")},
+                 {},
+                 {{Edit_d, u"1.128"}}},
+        Szenario{"cross_section_emptied_keeps_the_diameter", Rechteck, Punkt,
+                 {Oeffnen, tippe(Quer, u"1"), tippe(Quer, u"")},
+                 {},
+                 {{Edit_d, u"1.128"}}},
         Szenario{"perimeter_needs_whole_millimetres", Rechteck, Punkt,
                  {tippe(Edit_S1, u"1000"), tippe(Edit_S2, u"2000"), tippe(Edit_S1, u"2.5")},
                  {bericht(u"'2.5' ist kein gültiger Integerwert.")},
                  {{U_SP, u"6000"}}},
+        Szenario{"perimeter_beyond_32_bits_instead_of_a_wrapped_value", Rechteck, Punkt,
+                 {setze(Edit_S2, u"2000"), tippe(Edit_S1, u"1073741000")},
+                 {bericht(u"Ganzzahlüberlauf.")},
+                 {{U_SP, u"1"}}},
         Szenario{"a_key_that_changes_nothing_writes_nothing", Rechteck, Punkt,
                  {tippe(Edit_S1, u"1000"), tippe(Edit_S2, u"2000"), tippe(Edit_S2, u"2000")}, {}},
         Szenario{"lead_emptied_by_typing_ends_the_warning", Rechteck, Punkt,
@@ -212,6 +223,24 @@ TEST(Spulenmodell, TheTotalWarnsOnlyAbove10OhmsAsShown)
     m.setzeText(Feld::R_Total, u"10.001");
     m.R_TotalChange();
     EXPECT_TRUE(m.warnt(Warnung::Widerstand));
+}
+
+// The field computation names the field the button stopped at from this.
+TEST(Spulenmodell, TheHandlerNamesTheFieldItCouldNotReadUntilItReadsThemAll)
+{
+    Spulenmodell m(Schleifenform::Rechteck);
+    m.Oeffnen();
+    m.setzeText(Feld::Edit_S1, u"1000");
+    m.setzeText(Feld::Edit_S2, u"2x");
+    m.BerechnenClick();
+    EXPECT_EQ(m.nichtGelesen(), Feld::Edit_S2);
+    m.setzeText(Feld::Edit_S2, u"2000");
+    m.setzeText(Feld::Quer, u"abc");
+    m.Berechne_NClick();
+    EXPECT_EQ(m.nichtGelesen(), Feld::Quer);
+    m.setzeText(Feld::Quer, u"0.50");
+    m.BerechnenClick();
+    EXPECT_EQ(m.nichtGelesen(), std::nullopt);
 }
 
 TEST(Spulenmodell, FieldsOfTheOtherShapeAreNotThere)

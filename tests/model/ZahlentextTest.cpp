@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FehlerTestSupport.h"
+#include "MeldungTestSupport.h"
 #include "Separators.h"
 #include "Zahlentext.h"
 

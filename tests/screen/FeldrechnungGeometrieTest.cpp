@@ -12,6 +12,7 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Programm.h"
+#include "Wertetabelle.h"
 #include "WindowTestSupport.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ using namespace tarvel;
 
 namespace {
 
-FeldrechnungFenster& opened(CoilWindow& fenster)
+FeldrechnungFenster& opened(Spulenfenster& fenster)
 {
     QTest::keyClick(&fenster, Qt::Key_F2);
     auto* f = fenster.findChild<FeldrechnungFenster*>();
@@ -95,7 +96,7 @@ QString whyNotWhole(const QWidget& f, const QList<QLabel*>& bezeichnungen, const
 
 QString whyNotWhole(const FeldrechnungFenster& f)
 {
-    return whyNotWhole(f, f.Bezeichnungen, f.Zahlen, {f.Hinweise, f.Warnungen, f.Geometrie});
+    return whyNotWhole(f, f.Werte->Bezeichnungen, f.Werte->Zahlen, {f.Hinweise, f.Warnungen, f.Geometrie});
 }
 
 // The channel's rows, and its inputs each at least as high as it asks to be.
@@ -109,7 +110,7 @@ QString whyNotWhole(const DetektorkanalFenster& k)
                           .arg(eingabe->objectName())
                           .arg(eingabe->height())
                           .arg(eingabe->minimumSizeHint().height());
-    const QString zeilen = whyNotWhole(k, k.Bezeichnungen, k.Zahlen, {k.Schleife, k.Meldung, k.Warnungen, k.Erlaeuterung});
+    const QString zeilen = whyNotWhole(k, k.Werte->Bezeichnungen, k.Werte->Zahlen, {k.Schleife, k.Meldung, k.Warnungen, k.Erlaeuterung});
     if (!zeilen.isEmpty())
         fehler << zeilen;
     return fehler.join(u'\n');
@@ -118,9 +119,9 @@ QString whyNotWhole(const DetektorkanalFenster& k)
 template <typename Fenster>
 QString wert(const Fenster& f, const QString& bezeichnung)
 {
-    for (qsizetype i = 0; i < f.Bezeichnungen.size(); ++i)
-        if (f.Bezeichnungen[i]->isVisible() && f.Bezeichnungen[i]->text() == bezeichnung)
-            return f.Zahlen[i]->text();
+    for (qsizetype i = 0; i < f.Werte->Bezeichnungen.size(); ++i)
+        if (f.Werte->Bezeichnungen[i]->isVisible() && f.Werte->Bezeichnungen[i]->text() == bezeichnung)
+            return f.Werte->Zahlen[i]->text();
     return {};
 }
 

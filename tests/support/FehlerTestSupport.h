@@ -7,20 +7,30 @@
 
 #include <string>
 
-// Asserts that the statement fails with exactly this German message.
-#define EXPECT_FEHLER(statement, meldung)                                        \
-    do {                                                                         \
-        try {                                                                    \
-            statement;                                                           \
-            ADD_FAILURE() << "no failure from: " #statement;                     \
-        } catch (const tarvel::Fehler& f) {                                      \
-            EXPECT_EQ(std::string(f.what()), std::string(meldung)) << #statement; \
-        }                                                                        \
+namespace tarvel {
+
+inline void erwarteFehler(const Fehler& fehler, FehlerArt art, const char* anweisung)
+{
+    EXPECT_EQ(fehler.art(), art) << anweisung << " failed with " << fehler.what();
+}
+
+} // namespace tarvel
+
+// Asserts that the statement fails, and how: a kind (FehlerArt), or with the
+// model's support (MeldungTestSupport.h) exactly this German message.
+#define EXPECT_FEHLER(statement, erwartet)                          \
+    do {                                                            \
+        try {                                                       \
+            statement;                                              \
+            ADD_FAILURE() << "no failure from: " #statement;        \
+        } catch (const tarvel::Fehler& f) {                         \
+            tarvel::erwarteFehler(f, erwartet, #statement);         \
+        }                                                           \
     } while (false)
 
-inline const char* const DivNull = "Gleitkommadivision durch Null";
-inline const char* const Ungueltig = "Ungültige Gleitkommaoperation";
-inline const char* const Ueberlauf = "Gleitkommaüberlauf";
+inline constexpr tarvel::FehlerArt DivNull = tarvel::FehlerArt::DivisionDurchNull;
+inline constexpr tarvel::FehlerArt Ungueltig = tarvel::FehlerArt::UngueltigeOperation;
+inline constexpr tarvel::FehlerArt Ueberlauf = tarvel::FehlerArt::Ueberlauf;
 
 // Names each row of a parameterised table by its `name` field.
 struct ByName {

@@ -79,7 +79,7 @@ private slots:
         Programm programm;
         fillExample(*Rechteck);
         Rechteck->Berechnen->click();
-        for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)})
+        for (Spulenfenster* w : {static_cast<Spulenfenster*>(Rechteck), static_cast<Spulenfenster*>(Rund)})
             QCOMPARE(accessible(w->Ergebnis, QAccessible::Description), QStringLiteral("Induktivität"));
         QCOMPARE(accessible(Rechteck->Ergebnis, QAccessible::Name), QStringLiteral("67.0uH"));
         QCOMPARE(accessible(Rund->Ergebnis, QAccessible::Name), QStringLiteral("0.0uH"));
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, ansage);
         setzeSeparatoren(komma ? Komma : Punkt);
         Programm programm;
-        CoilWindow* w = rund ? static_cast<CoilWindow*>(Rund) : static_cast<CoilWindow*>(Rechteck);
+        Spulenfenster* w = rund ? static_cast<Spulenfenster*>(Rund) : static_cast<Spulenfenster*>(Rechteck);
         if (rund)
             fillExample(*Rund, qPrintable(windungen));
         else

@@ -14,6 +14,7 @@
 #include "MessageBoxCloser.h"
 #include "Programm.h"
 #include "Separators.h"
+#include "Wertetabelle.h"
 #include "WindowTestSupport.h"
 
 #include <QComboBox>
@@ -25,7 +26,7 @@ using namespace tarvel;
 
 namespace {
 
-FeldrechnungFenster& details(CoilWindow& fenster)
+FeldrechnungFenster& details(Spulenfenster& fenster)
 {
     QTest::keyClick(&fenster, Qt::Key_F2);
     auto* f = fenster.findChild<FeldrechnungFenster*>();
@@ -50,9 +51,9 @@ DetektorkanalFenster& kanal(const char* zuleitung = "0")
 
 QLabel* zahl(const DetektorkanalFenster& k, const QString& bezeichnung)
 {
-    for (qsizetype i = 0; i < k.Bezeichnungen.size(); ++i)
-        if (k.Bezeichnungen[i]->isVisible() && k.Bezeichnungen[i]->text() == bezeichnung)
-            return k.Zahlen[i];
+    for (qsizetype i = 0; i < k.Werte->Bezeichnungen.size(); ++i)
+        if (k.Werte->Bezeichnungen[i]->isVisible() && k.Werte->Bezeichnungen[i]->text() == bezeichnung)
+            return k.Werte->Zahlen[i];
     return nullptr;
 }
 
@@ -65,18 +66,18 @@ QString wert(const DetektorkanalFenster& k, const QString& bezeichnung)
 QStringList sichtbareZeilen(const DetektorkanalFenster& k)
 {
     QStringList zeilen;
-    for (qsizetype i = 0; i < k.Bezeichnungen.size(); ++i)
-        if (k.Bezeichnungen[i]->isVisible())
-            zeilen << k.Bezeichnungen[i]->text();
+    for (qsizetype i = 0; i < k.Werte->Bezeichnungen.size(); ++i)
+        if (k.Werte->Bezeichnungen[i]->isVisible())
+            zeilen << k.Werte->Bezeichnungen[i]->text();
     return zeilen;
 }
 
 QStringList roteZeilen(const DetektorkanalFenster& k)
 {
     QStringList rot;
-    for (qsizetype i = 0; i < k.Zahlen.size(); ++i)
-        if (k.Zahlen[i]->isVisible() && fontColour(*k.Zahlen[i]) == clRed)
-            rot << k.Bezeichnungen[i]->text();
+    for (qsizetype i = 0; i < k.Werte->Zahlen.size(); ++i)
+        if (k.Werte->Zahlen[i]->isVisible() && fontColour(*k.Werte->Zahlen[i]) == clRed)
+            rot << k.Werte->Bezeichnungen[i]->text();
     return rot;
 }
 
@@ -312,10 +313,10 @@ private slots:
         QCOMPARE(k.Auswahl_Wicklung->accessibleName(), QStringLiteral("Wicklung"));
         for (QWidget* eingabe : std::initializer_list<QWidget*>{k.Edit_Schleifen, k.Edit_Luecke, k.Auswahl_Wicklung})
             QVERIFY(!eingabe->accessibleDescription().isEmpty());
-        QVERIFY(!k.Zahlen.isEmpty());
-        for (qsizetype i = 0; i < k.Zahlen.size(); ++i) {
-            QVERIFY(k.Zahlen[i]->accessibleName().isEmpty());
-            QCOMPARE(k.Zahlen[i]->accessibleDescription(), k.Bezeichnungen[i]->text());
+        QVERIFY(!k.Werte->Zahlen.isEmpty());
+        for (qsizetype i = 0; i < k.Werte->Zahlen.size(); ++i) {
+            QVERIFY(k.Werte->Zahlen[i]->accessibleName().isEmpty());
+            QCOMPARE(k.Werte->Zahlen[i]->accessibleDescription(), k.Werte->Bezeichnungen[i]->text());
         }
     }
 };

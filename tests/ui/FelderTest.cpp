@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fehler.h"
+#include "Meldungen.h"
 #include "Felder.h"
 #include "MessageBoxCloser.h"
 #include "Separators.h"
@@ -123,14 +124,14 @@ void FelderTest::qtOverloadsUseTheSeparatorsInForce()
         LeseZahl(feld);
         QFAIL("2.5 read under the decimal comma");
     } catch (const Fehler& f) {
-        QCOMPARE(QString::fromUtf8(f.what()), QStringLiteral("'2.5' ist kein gültiger Gleitkommawert"));
+        QCOMPARE(qt(meldung::fuer(f)), QStringLiteral("'2.5' ist kein gültiger Gleitkommawert"));
     }
     feld.setText(QStringLiteral("3,000"));
     try {
         LeseGanzzahl(feld);
         QFAIL("3,000 read as an integer");
     } catch (const Fehler& f) {
-        QCOMPARE(QString::fromUtf8(f.what()), QStringLiteral("'3,000' ist kein gültiger Integerwert"));
+        QCOMPARE(qt(meldung::fuer(f)), QStringLiteral("'3,000' ist kein gültiger Integerwert"));
     }
 }
 
@@ -472,10 +473,10 @@ void FelderTest::guardedReportsEveryKindOfException()
     MessageBoxCloser boxen;
     guarded([art] {
         switch (art) {
-        case 0: throw Fehler::keinGleitkommawert("abc");
+        case 0: throw Fehler::keinGleitkommawert(u"abc");
         case 1: throw std::runtime_error("kaputt");
         case 2: throw 42;
-        default: throw Fehler::keinIntegerwert("<b>1</b>");
+        default: throw Fehler::keinIntegerwert(u"<b>1</b>");
         }
     });
     QCOMPARE(boxen.boxes().size(), 1);

@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "Programm.h"
 #include "Separators.h"
+#include "Wertetabelle.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -23,12 +24,12 @@ using namespace tarvel;
 
 namespace {
 
-FeldrechnungFenster* details(CoilWindow& fenster)
+FeldrechnungFenster* details(Spulenfenster& fenster)
 {
     return fenster.findChild<FeldrechnungFenster*>();
 }
 
-FeldrechnungFenster& openedByClick(CoilWindow& fenster)
+FeldrechnungFenster& openedByClick(Spulenfenster& fenster)
 {
     QTest::mouseClick(fenster.Ergebnis, Qt::LeftButton);
     FeldrechnungFenster* f = details(fenster);
@@ -40,16 +41,16 @@ FeldrechnungFenster& openedByClick(CoilWindow& fenster)
 // The value shown in the row with this label.
 QString wert(const FeldrechnungFenster& f, const QString& bezeichnung)
 {
-    for (qsizetype i = 0; i < f.Bezeichnungen.size(); ++i)
-        if (f.Bezeichnungen[i]->text() == bezeichnung)
-            return f.Zahlen[i]->text();
+    for (qsizetype i = 0; i < f.Werte->Bezeichnungen.size(); ++i)
+        if (f.Werte->Bezeichnungen[i]->text() == bezeichnung)
+            return f.Werte->Zahlen[i]->text();
     return QStringLiteral("(no row %1)").arg(bezeichnung);
 }
 
 bool showsValues(const FeldrechnungFenster& f)
 {
-    return f.Werte->isVisible() && f.Meldung->isHidden() && !f.Zahlen.isEmpty() &&
-           std::ranges::all_of(f.Zahlen, [](const QLabel* zahl) { return zahl->isVisible(); });
+    return f.Werte->isVisible() && f.Meldung->isHidden() && !f.Werte->Zahlen.isEmpty() &&
+           std::ranges::all_of(f.Werte->Zahlen, [](const QLabel* zahl) { return zahl->isVisible(); });
 }
 
 }  // namespace
@@ -214,7 +215,7 @@ private slots:
     {
         Programm programm;
         fillExample(*Rechteck);
-        for (CoilWindow* fenster : std::initializer_list<CoilWindow*>{Rechteck, Rund}) {
+        for (Spulenfenster* fenster : std::initializer_list<Spulenfenster*>{Rechteck, Rund}) {
             QCOMPARE(fenster->Ergebnis->toolTip(), QStringLiteral("Klick oder F2: exakte Feldrechnung"));
             QVERIFY(!fenster->Ergebnis->whatsThis().isEmpty());
         }
@@ -234,10 +235,10 @@ private slots:
         Programm programm;
         fillExample(*Rechteck);
         FeldrechnungFenster& f = openedByClick(*Rechteck);
-        QVERIFY(!f.Zahlen.isEmpty());
-        for (qsizetype i = 0; i < f.Zahlen.size(); ++i) {
-            QVERIFY(f.Zahlen[i]->accessibleName().isEmpty());
-            QCOMPARE(f.Zahlen[i]->accessibleDescription(), f.Bezeichnungen[i]->text());
+        QVERIFY(!f.Werte->Zahlen.isEmpty());
+        for (qsizetype i = 0; i < f.Werte->Zahlen.size(); ++i) {
+            QVERIFY(f.Werte->Zahlen[i]->accessibleName().isEmpty());
+            QCOMPARE(f.Werte->Zahlen[i]->accessibleDescription(), f.Werte->Bezeichnungen[i]->text());
         }
     }
 

@@ -23,7 +23,7 @@ using namespace tarvel;
 
 namespace {
 
-HilfeFenster* openHelp()
+HilfeFenster* oeffneHilfe()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* hilfe = qobject_cast<HilfeFenster*>(w); hilfe && hilfe->isVisible())
@@ -68,9 +68,9 @@ private slots:
         QVERIFY(ziel && ziel->isVisible());
         const QString vorher = fenster ? qobject_cast<QLineEdit*>(ziel)->text() : QString();
 
-        QVERIFY(!openHelp());
+        QVERIFY(!oeffneHilfe());
         QTest::keyClick(ziel, Qt::Key_F1);
-        HilfeFenster* hilfe = openHelp();
+        HilfeFenster* hilfe = oeffneHilfe();
         QVERIFY(hilfe);
         QCOMPARE(hilfe->windowTitle(), QStringLiteral("Hilfe zu Tarvel"));
         QVERIFY(hilfe->Text->toPlainText().contains(QLatin1String(Programmversion)));
@@ -79,14 +79,14 @@ private slots:
 
         // Again: the same window, not a second one.
         QTest::keyClick(ziel, Qt::Key_F1);
-        QCOMPARE(openHelp(), hilfe);
+        QCOMPARE(oeffneHilfe(), hilfe);
         int offen = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             offen += qobject_cast<HilfeFenster*>(w) != nullptr;
         QCOMPARE(offen, 1);
 
         QTest::keyClick(hilfe->Text, Qt::Key_Escape);
-        QVERIFY(!openHelp());
+        QVERIFY(!oeffneHilfe());
         QVERIFY(ziel->isVisible());  // Esc closed only the help
     }
 
@@ -98,7 +98,7 @@ private slots:
         box.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &box);
         QTest::keyClick(&box, Qt::Key_F1);
-        QVERIFY(!openHelp());
+        QVERIFY(!oeffneHilfe());
     }
 
     // Its numbers as the program's fields show them.

@@ -5,6 +5,7 @@
 // the reason it is refused.
 
 #include "Fehler.h"
+#include "Meldungen.h"
 #include "QtText.h"
 #include "Schleifenblatt.h"
 #include "TarvelVersion.h"
@@ -173,7 +174,7 @@ private slots:
             QFAIL("no failure");
         } catch (const Fehler& f) {
             QCOMPARE(f.art(), FehlerArt::KeinSchleifenblatt);
-            QCOMPARE(QString::fromUtf8(f.what()), meldung);
+            QCOMPARE(qt(meldung::fuer(f)), meldung);
         }
     }
 
@@ -187,7 +188,7 @@ private slots:
             schreibeSchleifenblatt(blatt, ordner.filePath(QStringLiteral("kanal.pdf")));
             QFAIL("no failure");
         } catch (const Fehler& f) {
-            QCOMPARE(QString::fromUtf8(f.what()),
+            QCOMPARE(qt(meldung::fuer(f)),
                      QStringLiteral("Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen."));
         }
         QCOMPARE(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

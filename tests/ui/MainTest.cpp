@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start, the main window and the shared resources.
 
-#include "CoilWindow.h"
 #include "Daten.h"
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
+#include "Meldungen.h"
 #include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
+#include "Spulenfenster.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -62,7 +63,7 @@ private slots:
         QFETCH(int, modifier);
         Programm programm;
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
-        CoilWindow* fenster[] = {Rechteck, Rund};
+        Spulenfenster* fenster[] = {Rechteck, Rund};
         const QImage vorher = MainForm->grab().toImage();
         // Typed while "Exit" has the focus, which it keeps.
         QTest::keyClick(MainForm->Exit_Button, Qt::Key(taste), Qt::KeyboardModifiers(modifier));
@@ -93,7 +94,7 @@ private slots:
     void theDrawingsOfTheCoilWindowsTakeNoFocus()
     {
         Programm programm;
-        for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)}) {
+        for (Spulenfenster* w : {static_cast<Spulenfenster*>(Rechteck), static_cast<Spulenfenster*>(Rund)}) {
             QCOMPARE(w->LMDLImage1->focusPolicy(), Qt::NoFocus);
             QVERIFY(!w->LMDLImage1->actsAsButton());
         }
@@ -128,12 +129,12 @@ private slots:
     {
         Programm programm;
         MessageBoxCloser boxen(MessageBoxCloser::CloseWith::CloseBox);
-        DataM->Errormeldung.Execute(TabellenFehlerMeldung);
+        DataM->Errormeldung.Execute(qt(meldung::TabellenFehler));
         QCOMPARE(boxen.boxes().size(), 1);
         const SeenBox& box = boxen.boxes().first();
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, TabellenFehlerMeldung);
+        QCOMPARE(box.text, qt(meldung::TabellenFehler));
         QCOMPARE(box.buttons.size(), 1);
         QVERIFY2(!box.closeBoxRefused, "the close box acts as \"OK\"");
         QVERIFY(box.modal);

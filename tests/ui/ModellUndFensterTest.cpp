@@ -72,7 +72,7 @@ struct Ergebnis {
     QList<bool> warnungen;
 };
 
-CoilWindow& fenster(Schleifenform form)
+Spulenfenster& fenster(Schleifenform form)
 {
     if (form == Schleifenform::Rechteck) {
         MainForm->LMDLImage1Click();
@@ -82,7 +82,7 @@ CoilWindow& fenster(Schleifenform form)
     return *Rund;
 }
 
-QLineEdit* widget(CoilWindow& w, Feld feld)
+QLineEdit* widget(Spulenfenster& w, Feld feld)
 {
     return w.findChild<QLineEdit*>(qt(name(feld)));
 }
@@ -91,7 +91,7 @@ Ergebnis durchDasFenster(const Reihe& reihe)
 {
     setzeSeparatoren(reihe.separatoren);
     Programm programm;
-    CoilWindow& w = fenster(reihe.form);
+    Spulenfenster& w = fenster(reihe.form);
     for (const Eingabe& e : reihe.eingaben)
         widget(w, e.feld)->setText(QString::fromUtf16(e.text));
     MessageBoxCloser boxen;

@@ -52,7 +52,7 @@ int keyFor(QRandomGenerator& zufall)
     return keys[zufall.bounded(int(std::size(keys)))];
 }
 
-void checkWarnings(CoilWindow& w)
+void checkWarnings(Spulenfenster& w)
 {
     const bool ergebnisRot = fontColour(*w.Ergebnis) == clRed;
     QCOMPARE(ergebnisRot, w.Timer2->isActive());
@@ -92,10 +92,10 @@ private slots:
         MessageBoxCloser boxen;
         MainForm->LMDLImage1Click();
         MainForm->LMDLImage2Click();
-        CoilWindow* fenster[] = {Rechteck, Rund};
+        Spulenfenster* fenster[] = {Rechteck, Rund};
 
         for (int i = 0; i < ereignisse; ++i) {
-            CoilWindow& w = *fenster[zufall.bounded(2)];
+            Spulenfenster& w = *fenster[zufall.bounded(2)];
             const auto felder = w.findChildren<FloatInputField*>();
             FloatInputField* feld = felder[zufall.bounded(felder.size())];
             switch (zufall.bounded(10)) {

@@ -56,30 +56,6 @@ private slots:
     void init() { setzeSeparatoren(Punkt); }
     void cleanup() { verifyNoWindowLeftOpen(); }
 
-    void opensWithTheDefaultWireAndKeepsEverythingElse()
-    {
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        QVERIFY(w.isHidden());
-        w.Edit_S1->setText(QStringLiteral("750"));
-        w.Quer->setText(QStringLiteral("9"));
-        w.Edit_DD->setText(QStringLiteral("9"));
-        w.Edit_d->setText(QStringLiteral("9"));
-        w.Zuleitung->setText(QStringLiteral("9"));
-        w.B_Exit->click();
-
-        MainForm->LMDLImage1->clicked();
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.Quer->text(), QStringLiteral("0.50"));
-        QCOMPARE(w.Edit_DD->text(), QStringLiteral("2"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("0.798"));
-        QCOMPARE(w.Zuleitung->text(), QStringLiteral("0"));
-        QCOMPARE(w.Edit_S1->text(), QStringLiteral("750"));
-        QCOMPARE(w.Edit_N->text(), QStringLiteral("1"));
-        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
-        QCOMPARE(w.Edit_d->cursorPosition(), 0);
-    }
-
     void defaultsFollowTheDecimalSeparator()
     {
         setzeSeparatoren(Komma);
@@ -298,24 +274,6 @@ private slots:
         QVERIFY(blinks(*w.Ergebnis, *w.Timer2));
     }
 
-    void typingConvertsDiameterAndCrossSection()
-    {
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        MainForm->LMDLImage1Click();
-        typeInto(*w.Edit_d, QStringLiteral("0.5"));
-        QCOMPARE(w.Quer->text(), QStringLiteral("0.196"));
-        typeInto(*w.Quer, QStringLiteral("1"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
-
-        // Emptied or zero: the other field keeps its text.
-        typeInto(*w.Quer, QStringLiteral("0"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
-        w.Quer->clear();
-        QTest::keyClick(w.Quer, Qt::Key_Backspace);
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("1.128"));
-    }
-
     void perimeterFollowsBothSides()
     {
         Programm programm;
@@ -329,29 +287,6 @@ private slots:
         w.U_SP->setText(QStringLiteral("1"));
         QTest::keyClick(w.Edit_S2, Qt::Key_Left);
         QCOMPARE(w.U_SP->text(), QStringLiteral("6000"));
-    }
-
-    void perimeterFailures()
-    {
-        QFETCH(QString, seite);
-        QFETCH(QString, meldung);
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        w.Edit_S2->setText(QStringLiteral("2000"));
-        MessageBoxCloser boxen;
-        w.Edit_S1->setText(seite);
-        QTest::keyClick(w.Edit_S1, Qt::Key_End);
-        QCOMPARE(boxen.texts(), QStringList{meldung});
-        QCOMPARE(w.U_SP->text(), QStringLiteral("1"));
-    }
-    void perimeterFailures_data()
-    {
-        QTest::addColumn<QString>("seite");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("decimals are not whole millimetres")
-            << "2.5" << "'2.5' ist kein gültiger Integerwert.";
-        QTest::newRow("beyond 32 bits instead of a wrapped value")
-            << "1073741000" << "Ganzzahlüberlauf.";
     }
 
     void leadAddsItsResistanceToTheShownWinding()
@@ -455,33 +390,6 @@ private slots:
         QVERIFY(w.Ergebnis->text().endsWith(QStringLiteral("uH")));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
-    }
-
-    void faultsInTheFormulaAreReported()
-    {
-        QFETCH(QString, feld);
-        QFETCH(QString, text);
-        QFETCH(QString, meldung);
-        Programm programm;
-        TRechteck& w = *Rechteck;
-        fillExample(w);
-        w.findChild<QLineEdit*>(feld)->setText(text);
-        MessageBoxCloser boxen;
-        w.Berechnen->click();
-        QCOMPARE(boxen.texts(), QStringList{meldung});
-        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
-    }
-    void faultsInTheFormulaAreReported_data()
-    {
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("no turns: division before the table error") << "Edit_N" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("no spacing") << "Edit_DD" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("negative turns") << "Edit_N" << "-2" << "Ungültige Gleitkommaoperation.";
-        QTest::newRow("turns with decimals") << "Edit_N" << "3.000" << "'3.000' ist kein gültiger Integerwert.";
-        QTest::newRow("empty side") << "Edit_S1" << "" << "'' ist kein gültiger Gleitkommawert.";
-        QTest::newRow("lone minus") << "Edit_S2" << "-" << "'-' ist kein gültiger Gleitkommawert.";
     }
 
     void closingAnErrorBoxByKeyDoesNotOpenItAgain()

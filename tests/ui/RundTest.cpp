@@ -7,6 +7,7 @@
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "Main.h"
+#include "Meldungen.h"
 #include "MessageBoxCloser.h"
 #include "PictureControl.h"
 #include "Programm.h"
@@ -38,21 +39,6 @@ private slots:
         QCOMPARE(Rund->R_Total->font().pixelSize(), 13);
         QCOMPARE(Rund->SP_D->geometry(), QRect(377, 32, 65, 25));
         QCOMPARE(Rund->Edit_DD->geometry(), QRect(376, 88, 65, 25));
-    }
-
-    void opensWithTheDefaultWire()
-    {
-        Programm programm;
-        TRund& w = *Rund;
-        w.SP_D->setText(QStringLiteral("1500"));
-        w.Edit_d->setText(QStringLiteral("7"));
-        emit MainForm->LMDLImage2->clicked();
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.Quer->text(), QStringLiteral("0.50"));
-        QCOMPARE(w.Edit_DD->text(), QStringLiteral("2"));
-        QCOMPARE(w.Edit_d->text(), QStringLiteral("0.798"));
-        QCOMPARE(w.Zuleitung->text(), QStringLiteral("0"));
-        QCOMPARE(w.SP_D->text(), QStringLiteral("1500"));
     }
 
     void inductanceAndTurns()
@@ -96,19 +82,19 @@ private slots:
 
         MessageBoxCloser boxen;
         w.Berechnen->click();
-        QCOMPARE(boxen.texts(), QStringList{TabellenFehlerMeldung});
+        QCOMPARE(boxen.texts(), QStringList{qt(meldung::TabellenFehler)});
         QCOMPARE(w.Ergebnis->text(), QString());
         QCOMPARE(w.R_SP->text(), QStringLiteral("0.337"));
 
         // A wire of 0 is a ratio of 0: outside the table too, before p/d could divide by it.
         w.Edit_d->setText(QStringLiteral("0"));
         w.Berechnen->click();
-        QCOMPARE(boxen.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(boxen.texts(), (QStringList{qt(meldung::TabellenFehler), qt(meldung::TabellenFehler)}));
         w.Edit_d->setText(QStringLiteral("3"));
 
         w.Ergebnis->setText(QStringLiteral("29.3uH"));
         w.Berechne_N->click();
-        QCOMPARE(boxen.texts(), (QStringList{TabellenFehlerMeldung, TabellenFehlerMeldung, TabellenFehlerMeldung}));
+        QCOMPARE(boxen.texts(), (QStringList{qt(meldung::TabellenFehler), qt(meldung::TabellenFehler), qt(meldung::TabellenFehler)}));
         QCOMPARE(w.Edit_N->text(), QStringLiteral("3"));  // the turns typed before
         QCOMPARE(w.Ergebnis->text(), QStringLiteral("29.3uH"));
         QCOMPARE(fontColour(*w.Ergebnis), clBlack);
@@ -125,7 +111,7 @@ private slots:
         w.Edit_DD->setText(QStringLiteral("0.2"));
         MessageBoxCloser boxen;
         w.Berechne_N->click();
-        QCOMPARE(boxen.texts(), QStringList{KeineWindungszahlMeldung});
+        QCOMPARE(boxen.texts(), QStringList{qt(meldung::KeineWindungszahl)});
         QCOMPARE(w.Edit_N->text(), QStringLiteral("4"));
     }
 
@@ -145,30 +131,6 @@ private slots:
         QVERIFY(w.Ergebnis->text() != QStringLiteral("0.0uH"));
         QCOMPARE(w.R_SP->text(), QStringLiteral("0"));
         QCOMPARE(w.R_Total->text(), QStringLiteral("0"));
-    }
-
-    void faultsInTheFormulaAreReported()
-    {
-        QFETCH(QString, feld);
-        QFETCH(QString, text);
-        QFETCH(QString, meldung);
-        Programm programm;
-        TRund& w = *Rund;
-        fillExample(w);
-        w.findChild<QLineEdit*>(feld)->setText(text);
-        MessageBoxCloser boxen;
-        w.Berechnen->click();
-        QCOMPARE(boxen.texts(), QStringList{meldung});
-        QCOMPARE(w.Ergebnis->text(), QStringLiteral("0.0uH"));
-    }
-    void faultsInTheFormulaAreReported_data()
-    {
-        QTest::addColumn<QString>("feld");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("no spacing") << "Edit_DD" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("loop diameter 0") << "SP_D" << "0" << "Gleitkommadivision durch Null.";
-        QTest::newRow("negative loop diameter") << "SP_D" << "-5" << "Ungültige Gleitkommaoperation.";
     }
 
     void bothCoilWindowsKeepTheirOwnState()

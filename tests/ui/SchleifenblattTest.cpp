@@ -3,6 +3,7 @@
 // texts, its one A4 page, and the failures that leave no file behind.
 
 #include "Fehler.h"
+#include "Meldungen.h"
 #include "PdfSheet.h"
 #include "ProgramRun.h"
 #include "QtText.h"
@@ -327,7 +328,7 @@ private slots:
             QFAIL("no failure");
         } catch (const Fehler& f) {
             QCOMPARE(f.art(), FehlerArt::KeinSchleifenblatt);
-            QCOMPARE(QString::fromStdString(f.what()),
+            QCOMPARE(qt(meldung::fuer(f)),
                      QStringLiteral("Die Datei '") + pfad + QStringLiteral("' kann nicht geschrieben werden: ") + grund +
                          QStringLiteral("."));
         }
@@ -370,7 +371,7 @@ private slots:
             QFAIL("no failure");
         } catch (const Fehler& f) {
             QCOMPARE(f.art(), FehlerArt::KeinSchleifenblatt);
-            QCOMPARE(QString::fromStdString(f.what()),
+            QCOMPARE(qt(meldung::fuer(f)),
                      QStringLiteral("Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen."));
         }
         QCOMPARE(inhalt(ordner.path()), QStringList());
@@ -474,7 +475,7 @@ private slots:
             QFAIL("no failure");
         } catch (const Fehler& f) {
             QCOMPARE(f.art(), FehlerArt::KeinSchleifenblatt);
-            QCOMPARE(QString::fromUtf8(f.what()), meldung);
+            QCOMPARE(qt(meldung::fuer(f)), meldung);
         }
     }
 };

@@ -2,7 +2,6 @@
 // The windows on a small screen: 1024 x 600 pixels at a scale of 1.5, a
 // free area of 683 x 400 (ctest gives the offscreen platform that screen).
 
-#include "CoilWindow.h"
 #include "Felder.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
@@ -10,6 +9,7 @@
 #include "Main.h"
 #include "Programm.h"
 #include "Separators.h"
+#include "Spulenfenster.h"
 #include "WindowTestSupport.h"
 
 #include <QPushButton>
@@ -73,8 +73,8 @@ private slots:
     void theCoilWindowsFitAndEveryControlIsReachable()
     {
         Programm programm;
-        for (CoilWindow* w : {static_cast<CoilWindow*>(Rechteck), static_cast<CoilWindow*>(Rund)}) {
-            w->OpenWithDefaults();
+        for (Spulenfenster* w : {static_cast<Spulenfenster*>(Rechteck), static_cast<Spulenfenster*>(Rund)}) {
+            w->Oeffnen();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QVERIFY(fitsTheScreen(*w));
             everyControlComesIntoView(*w);

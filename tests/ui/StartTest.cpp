@@ -25,7 +25,7 @@ using namespace tarvel;
 namespace {
 
 // "name text" of each of the window's fields and buttons, by name.
-QStringList namedTexts(const CoilWindow& fenster)
+QStringList namedTexts(const Spulenfenster& fenster)
 {
     QStringList texte;
     for (const QLineEdit* feld : fenster.findChildren<QLineEdit*>())
@@ -36,7 +36,7 @@ QStringList namedTexts(const CoilWindow& fenster)
     return texte;
 }
 
-QStringList labelTexts(const CoilWindow& fenster)
+QStringList labelTexts(const Spulenfenster& fenster)
 {
     QStringList texte;
     for (const QLabel* label : fenster.findChildren<QLabel*>())
@@ -122,7 +122,7 @@ private slots:
             MainForm->LMDLImage2Click();
         else
             MainForm->LMDLImage1Click();
-        CoilWindow& fenster = rund ? static_cast<CoilWindow&>(*Rund) : static_cast<CoilWindow&>(*Rechteck);
+        Spulenfenster& fenster = rund ? static_cast<Spulenfenster&>(*Rund) : static_cast<Spulenfenster&>(*Rechteck);
         QVERIFY(fenster.isVisible());
         QCOMPARE(fenster.windowTitle(), titel);
         QCOMPARE(namedTexts(fenster), sorted(felderUndKnoepfe));

@@ -30,7 +30,7 @@ class EditField;
 class FloatInputField;
 class PictureControl;
 
-class CoilWindow : public QWidget {
+class Spulenfenster : public QWidget {
     Q_OBJECT
 public:
     PictureControl* LMDLImage1;
@@ -51,7 +51,7 @@ public:
     QTimer* Timer2 = nullptr;  // the inductance warning's: blinks Ergebnis and L_Text
 
     // The main window's picture click: default wire values, then show.
-    void OpenWithDefaults();
+    void Oeffnen();
 
     void BerechnenClick();
     void Berechne_NClick();
@@ -79,10 +79,20 @@ protected:
         // Fixed: measuring the text here would load the fonts before the first showing.
         int breite = 0;
     };
-    static inline const Beschriftung Millimeter{clGray, 34};
-    static inline const Beschriftung Quadratmillimeter{clWhite, 39};
-    static inline const Beschriftung Meter{clGray, 20};
-    static inline const Beschriftung Ohm{clGray, 20};
+    static Beschriftung einheitBild(Einheit einheit)
+    {
+        switch (einheit) {
+        case Einheit::Millimeter:
+            return {clGray, 34};
+        case Einheit::Quadratmillimeter:
+            return {clWhite, 39};
+        case Einheit::Meter:
+        case Einheit::Ohm:
+        case Einheit::Keine:
+            break;
+        }
+        return {clGray, 20};
+    }
 
     // One value row: a field with its symbol, unit and description labels,
     // placed; the texts and the Tab order are the model's.
@@ -91,8 +101,7 @@ protected:
         QPoint platz;  // the field's left, top; every field is 65 x 25
         Beschriftung symbol = {};
         int symbolLinks = 0;
-        Beschriftung einheit = {};  // in the window's unit column
-        QLabel* einheitLabel = nullptr;  // the unit's named label; nullptr: a new one
+        QLabel* einheitLabel = nullptr;  // the unit's named label in the unit column; nullptr: a new one
         QPoint beschreibungPlatz;
     };
     // A label over or beside the picture.
@@ -121,7 +130,7 @@ protected:
         std::span<const Knopfplatz> knoepfe;
     };
 
-    CoilWindow(Schleifenform form, int bildIndex, QWidget* parent);
+    Spulenfenster(Schleifenform form, int bildIndex, QWidget* parent);
     // The loop's own fields, which each window makes; before build().
     void addField(Feld feld, QLineEdit* widget);
     // Return or Enter runs "L = ?" (or the focused button), Escape "Back".
@@ -138,7 +147,7 @@ private:
     void describeForScreenReaders(const Entwurf& entwurf);
     // Shows one step of a handler, as the model did it.
     void showStep(const Wirkung& wirkung);
-    void setErgebnisText(const QString& text);
+    void setzeErgebnistext(const QString& text);
     QPushButton* button(Knopf knopf) const;
 
     Spulenmodell m_modell;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoilWindow.h"
+#include "Spulenfenster.h"
 
 #include "Daten.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
+#include "Meldungen.h"
 #include "PictureControl.h"
 #include "ScreenFit.h"
 #include "Schrift.h"
@@ -31,7 +32,7 @@ constexpr int Knopfhoehe = 33;
 
 } // namespace
 
-CoilWindow::CoilWindow(Schleifenform form, int bildIndex, QWidget* parent)
+Spulenfenster::Spulenfenster(Schleifenform form, int bildIndex, QWidget* parent)
     : QWidget(parent, Qt::Window),
       // First, so that every label placed on the picture lies over it.
       LMDLImage1(new PictureControl(sharedPictures, bildIndex, Bildgrund, this)),
@@ -94,7 +95,7 @@ CoilWindow::CoilWindow(Schleifenform form, int bildIndex, QWidget* parent)
     LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
 }
 
-void CoilWindow::addField(Feld feld, QLineEdit* widget)
+void Spulenfenster::addField(Feld feld, QLineEdit* widget)
 {
     m_felder[static_cast<std::size_t>(feld)] = widget;
     widget->setObjectName(qt(name(feld)));
@@ -104,7 +105,7 @@ void CoilWindow::addField(Feld feld, QLineEdit* widget)
         eingabe->setKeyUpHandler([this, feld] { handleKeyUp(feld); });
 }
 
-QPushButton* CoilWindow::button(Knopf knopf) const
+QPushButton* Spulenfenster::button(Knopf knopf) const
 {
     switch (knopf) {
     case Knopf::Berechne_N:
@@ -117,7 +118,7 @@ QPushButton* CoilWindow::button(Knopf knopf) const
     return nullptr;
 }
 
-void CoilWindow::build(const Entwurf& entwurf)
+void Spulenfenster::build(const Entwurf& entwurf)
 {
     const Fensterangabe& fenster = m_modell.angabe();
     setWindowTitle(qt(fenster.titel));
@@ -162,13 +163,14 @@ void CoilWindow::build(const Entwurf& entwurf)
             auto* label = symbolLabel(qt(angabe.symbol), zeile.symbol.farbe);
             label->setGeometry(zeile.symbolLinks, zeile.platz.y(), zeile.symbol.breite, Zeilenhoehe);
         }
-        if (!angabe.einheit.empty()) {
-            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(qt(angabe.einheit), this);
+        if (angabe.einheit != Einheit::Keine) {
+            const Beschriftung bild = einheitBild(angabe.einheit);
+            QLabel* label = zeile.einheitLabel ? zeile.einheitLabel : new QLabel(qt(zeichen(angabe.einheit)), this);
             label->setFont(einheitSchrift);
             label->setFrameStyle(QFrame::Panel | QFrame::Raised);
             label->setAlignment(Qt::AlignCenter);
-            setFontColour(*label, zeile.einheit.farbe);
-            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), zeile.einheit.breite, Zeilenhoehe);
+            setFontColour(*label, bild.farbe);
+            label->setGeometry(entwurf.einheitLinks, zeile.platz.y(), bild.breite, Zeilenhoehe);
         }
         auto* beschreibung = new QLabel(qt(angabe.beschreibung), this);
         beschreibung->setFont(beschreibungSchrift);
@@ -195,20 +197,20 @@ void CoilWindow::build(const Entwurf& entwurf)
     describeForScreenReaders(entwurf);
 }
 
-void CoilWindow::describeForScreenReaders(const Entwurf& entwurf)
+void Spulenfenster::describeForScreenReaders(const Entwurf& entwurf)
 {
     for (const Zeile& zeile : entwurf.zeilen)
-        if (const auto gesprochen = tarvel::angabe(m_modell.form(), zeile.feld)->einheitGesprochen; !gesprochen.empty())
+        if (const auto einheit = tarvel::angabe(m_modell.form(), zeile.feld)->einheit; einheit != Einheit::Keine)
             m_felder[static_cast<std::size_t>(zeile.feld)]->setAccessibleDescription(
-                QStringLiteral("in %1").arg(qt(gesprochen)));
+                QStringLiteral("in %1").arg(qt(gesprochen(einheit))));
     // The display says what it shows; its "L=" label, which blinks with it,
     // says the warning while it is on.
     Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
-    m_induktivitaetswarnung.describe(*L_Text, QString(), UnterMindestinduktivitaet);
-    m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), UeberHoechstwiderstand);
+    m_induktivitaetswarnung.describe(*L_Text, QString(), qt(meldung::UnterMindestinduktivitaet));
+    m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), qt(meldung::UeberHoechstwiderstand));
 }
 
-void CoilWindow::keyPressEvent(QKeyEvent* event)
+void Spulenfenster::keyPressEvent(QKeyEvent* event)
 {
     // Fields pass these keys on; their key-up handlers still run on release.
     switch (event->key()) {
@@ -227,7 +229,7 @@ void CoilWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-const Spulenmodell& CoilWindow::modellMitFeldern()
+const Spulenmodell& Spulenfenster::modellMitFeldern()
 {
     m_modell.setzeSeparatoren(aktuelleSeparatoren());
     for (std::size_t i = 0; i < FeldAnzahl; ++i)
@@ -237,7 +239,7 @@ const Spulenmodell& CoilWindow::modellMitFeldern()
     return m_modell;
 }
 
-QList<QLineEdit*> CoilWindow::eingabefelder() const
+QList<QLineEdit*> Spulenfenster::eingabefelder() const
 {
     QList<QLineEdit*> felder;
     for (const Feldangabe& angabe : m_modell.angabe().felder)
@@ -246,14 +248,14 @@ QList<QLineEdit*> CoilWindow::eingabefelder() const
     return felder;
 }
 
-void CoilWindow::handle(Wirkungen (Spulenmodell::*handler)())
+void Spulenfenster::handle(Wirkungen (Spulenmodell::*handler)())
 {
     modellMitFeldern();
     for (const Wirkung& wirkung : (m_modell.*handler)())
         showStep(wirkung);
 }
 
-void CoilWindow::handleKeyUp(Feld feld)
+void Spulenfenster::handleKeyUp(Feld feld)
 {
     modellMitFeldern();
     for (const Wirkung& wirkung : m_modell.KeyUp(feld))
@@ -269,12 +271,12 @@ template <typename... Faelle>
 Besucher(Faelle...) -> Besucher<Faelle...>;
 } // namespace
 
-void CoilWindow::showStep(const Wirkung& wirkung)
+void Spulenfenster::showStep(const Wirkung& wirkung)
 {
     std::visit(Besucher{
                    [this](const Geschrieben& g) {
                        if (g.feld == Feld::Ergebnis)
-                           setErgebnisText(qt(g.text));
+                           setzeErgebnistext(qt(g.text));
                        else if (auto* feld = qobject_cast<EditField*>(m_felder[static_cast<std::size_t>(g.feld)]))
                            zeige(*feld, qt(g.text));
                    },
@@ -306,67 +308,67 @@ void CoilWindow::showStep(const Wirkung& wirkung)
                wirkung);
 }
 
-void CoilWindow::OpenWithDefaults()
+void Spulenfenster::Oeffnen()
 {
     handle(&Spulenmodell::Oeffnen);
 }
 
-void CoilWindow::BerechnenClick()
+void Spulenfenster::BerechnenClick()
 {
     handle(&Spulenmodell::BerechnenClick);
 }
 
-void CoilWindow::Berechne_NClick()
+void Spulenfenster::Berechne_NClick()
 {
     handle(&Spulenmodell::Berechne_NClick);
 }
 
-void CoilWindow::B_ExitClick()
+void Spulenfenster::B_ExitClick()
 {
     handle(&Spulenmodell::B_ExitClick);
 }
 
-void CoilWindow::Edit_dKeyUp()
+void Spulenfenster::Edit_dKeyUp()
 {
     handleKeyUp(Feld::Edit_d);
 }
 
-void CoilWindow::QuerKeyUp()
+void Spulenfenster::QuerKeyUp()
 {
     handleKeyUp(Feld::Quer);
 }
 
-void CoilWindow::ZuleitungKeyUp()
+void Spulenfenster::ZuleitungKeyUp()
 {
     handleKeyUp(Feld::Zuleitung);
 }
 
-void CoilWindow::R_TotalChange()
+void Spulenfenster::R_TotalChange()
 {
     handle(&Spulenmodell::R_TotalChange);
 }
 
-void CoilWindow::Timer1Timer()
+void Spulenfenster::Timer1Timer()
 {
     m_widerstandswarnung.tick();
 }
 
-void CoilWindow::Timer2Timer()
+void Spulenfenster::Timer2Timer()
 {
     m_induktivitaetswarnung.tick();
 }
 
-void CoilWindow::ErgebnisNormal()
+void Spulenfenster::ErgebnisNormal()
 {
     handle(&Spulenmodell::ErgebnisNormal);
 }
 
-void CoilWindow::ErgebnisWarnen()
+void Spulenfenster::ErgebnisWarnen()
 {
     handle(&Spulenmodell::ErgebnisWarnen);
 }
 
-void CoilWindow::setErgebnisText(const QString& text)
+void Spulenfenster::setzeErgebnistext(const QString& text)
 {
     if (Ergebnis->text() == text)
         return;
