@@ -186,9 +186,9 @@ void schreibeZeilen(Erkennungsergebnis& e)
     for (std::size_t i = 0; i < e.fahrzeuge.size(); ++i) {
         const Fahrzeugergebnis& f = e.fahrzeuge[i];
         const std::u16string_view n = name(f.art);
-        zeile(Erkennungswert::FahrzeugAenderung, i, text::FahrzeugAenderung(n), prozent(f.prozent, sep), !f.erkannt);
-        zeile(Erkennungswert::FahrzeugDeltaL, i, text::FahrzeugDeltaL(n), FormatFestZwei(f.deltaL_uH, sep) + u" µH");
-        zeile(Erkennungswert::Erfassungshoehe, i, text::Erfassungshoehe(n),
+        zeile(Erkennungswert::FahrzeugAenderung, i, text::Fahrzeugwert(n, groesse(Erkennungswert::FahrzeugAenderung)), prozent(f.prozent, sep), !f.erkannt);
+        zeile(Erkennungswert::FahrzeugDeltaL, i, text::Fahrzeugwert(n, groesse(Erkennungswert::FahrzeugDeltaL)), FormatFestZwei(f.deltaL_uH, sep) + u" µH");
+        zeile(Erkennungswert::Erfassungshoehe, i, text::Fahrzeugwert(n, groesse(Erkennungswert::Erfassungshoehe)),
               erfassungshoeheText(f.kurve.erfassungshoehe_mm), unterHochboden(f));
     }
 
@@ -302,6 +302,24 @@ std::u16string_view beschreibung(Erkennungsfeld feld)
         return text::Bodenlaenge;
     case Erkennungsfeld::Bodenhoehe:
         return text::Bodenhoehe;
+    }
+    return {};
+}
+
+std::u16string_view groesse(Erkennungswert wert)
+{
+    switch (wert) {
+    case Erkennungswert::FahrzeugAenderung:
+        return text::AenderungBeiBodenhoehe;
+    case Erkennungswert::FahrzeugDeltaL:
+        return text::DeltaLBeiBodenhoehe;
+    case Erkennungswert::Erfassungshoehe:
+        return text::Erfassungshoehe;
+    case Erkennungswert::Detektor:
+    case Erkennungswert::RadAmSchlitz:
+    case Erkennungswert::RadDeltaLAmSchlitz:
+    case Erkennungswert::RadGroesste:
+        break;
     }
     return {};
 }

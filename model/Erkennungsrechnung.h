@@ -87,6 +87,9 @@ enum class Erkennungswert {
     Erfassungshoehe,      // mm
 };
 
+// A vehicle's value by its quantity alone, "Erfassungshöhe"; empty for the others.
+std::u16string_view groesse(Erkennungswert wert);
+
 struct Erkennungszeile {
     Erkennungswert wert;
     std::optional<std::size_t> fahrzeug;  // for the vehicle's values

@@ -27,7 +27,23 @@ inline constexpr std::u16string_view Pkw = u"Pkw";
 inline constexpr std::u16string_view Transporter = u"Transporter";
 inline constexpr std::u16string_view Lkw = u"Lkw";
 
-inline constexpr std::u16string_view SchwelleVorgabe = u"(Vorgabe: mittlere Stufe)";
+inline std::u16string VorgabeHinweis(std::u16string_view schwelle)
+{
+    return u"Vorgabe " + std::u16string(schwelle) + u" %: eine mittlere Stufe";
+}
+
+// The window's own words: the button that opens it, what its parts are.
+inline constexpr std::u16string_view Knopf = u"&Erkennung…";
+inline constexpr std::u16string_view KnopfBeschreibung = u"Was ein Fahrrad und ein Fahrzeug an dieser Schleife bewirken";
+inline constexpr std::u16string_view SchwelleBeschreibung = u"Eine der acht Empfindlichkeitsstufen des Detektors";
+inline constexpr std::u16string_view FahrzeugeBeschreibung =
+    u"Voreinstellungen typischer Fahrzeuge, geschätzt; jedes Maß lässt sich ändern";
+inline constexpr std::u16string_view TafelRad = u"Fahrrad quer über die Spur, Tabelle";
+inline constexpr std::u16string_view TafelFahrzeuge = u"Fahrzeuge über der Bodenhöhe, Tabelle";
+inline constexpr std::u16string_view MeldungBeschreibung = u"Warum nicht gerechnet wird";
+inline constexpr std::u16string_view WarnungenBeschreibung = u"Warnungen";
+inline constexpr std::u16string_view ErlaeuterungBeschreibung = u"Annahmen der Rechnung";
+inline constexpr std::u16string_view WarnungZusatz = u", Warnung";
 
 // "Feld „Tiefe t“: '3a' ist kein gültiger Gleitkommawert." The field of a
 // vehicle carries its name: "Feld „Pkw: Bodenhöhe H“: …".
@@ -78,17 +94,14 @@ inline std::u16string RadDeltaLAmSchlitz(std::u16string_view x)
     return u"Fahrrad über dem Schlitz (X = " + std::u16string(x) + u" mm): ΔL";
 }
 inline constexpr std::u16string_view RadGroesste = u"Fahrrad: größte Änderung quer über die Spur";
-inline std::u16string FahrzeugAenderung(std::u16string_view fahrzeug)
+// A vehicle's values: the quantity alone heads a column of vehicles, the
+// vehicle's name before it labels one value.
+inline constexpr std::u16string_view AenderungBeiBodenhoehe = u"Änderung bei seiner Bodenhöhe";
+inline constexpr std::u16string_view DeltaLBeiBodenhoehe = u"ΔL bei seiner Bodenhöhe";
+inline constexpr std::u16string_view Erfassungshoehe = u"Erfassungshöhe";
+inline std::u16string Fahrzeugwert(std::u16string_view fahrzeug, std::u16string_view groesse)
 {
-    return std::u16string(fahrzeug) + u": Änderung bei seiner Bodenhöhe";
-}
-inline std::u16string FahrzeugDeltaL(std::u16string_view fahrzeug)
-{
-    return std::u16string(fahrzeug) + u": ΔL bei seiner Bodenhöhe";
-}
-inline std::u16string Erfassungshoehe(std::u16string_view fahrzeug)
-{
-    return std::u16string(fahrzeug) + u": Erfassungshöhe";
+    return std::u16string(fahrzeug) + u": " + std::u16string(groesse);
 }
 inline constexpr std::u16string_view KeineErfassungshoehe = u"keine (auch 10 mm über der Straße nicht erkannt)";
 inline constexpr std::u16string_view ErfassungshoeheUeber = u"über 100 m";

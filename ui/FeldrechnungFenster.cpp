@@ -3,6 +3,8 @@
 
 #include "Blattdialog.h"
 #include "DetektorkanalFenster.h"
+#include "ErkennungFenster.h"
+#include "Erkennungstexte.h"
 #include "Detailfenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
@@ -140,6 +142,11 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
         connect(MehrereSchleifen, &QPushButton::clicked, this,
                 [this] { guarded([this] { oeffneDetektorkanal(m_spulenfenster); }); });
     }
+    Erkennung = new QPushButton(qt(erkennungstext::Knopf), this);
+    Erkennung->setObjectName(QStringLiteral("Erkennung"));
+    Erkennung->setAccessibleDescription(qt(erkennungstext::KnopfBeschreibung));
+    knoepfe->addWidget(Erkennung);
+    connect(Erkennung, &QPushButton::clicked, this, [this] { guarded([this] { oeffneErkennung(m_spulenfenster); }); });
     knoepfe->addStretch();
     knoepfe->addWidget(AlsPdf);
     auto* layout = new QVBoxLayout(this);
@@ -151,7 +158,8 @@ FeldrechnungFenster::FeldrechnungFenster(CoilWindow& spulenfenster)
     Werte->setMinimumWidth(440);
     keepWhollyOnScreen(*this);
     if (MehrereSchleifen)
-        setTabOrder(MehrereSchleifen, AlsPdf);
+        setTabOrder(MehrereSchleifen, Erkennung);
+    setTabOrder(Erkennung, AlsPdf);
 
     connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
     for (QLineEdit* eingabe : spulenfenster.eingabefelder())
