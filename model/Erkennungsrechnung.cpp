@@ -11,30 +11,30 @@
 
 namespace tarvel {
 
-namespace text = erkennungstext;
+namespace texte = erkennungstext;
 
 namespace {
 
-std::u16string alsText(std::u16string_view t)
+std::u16string wort(std::u16string_view t)
 {
     return std::u16string(t);
 }
 
-std::u16string prozent(double wert, Separatoren sep)
+std::u16string prozentText(double wert, Separatoren sep)
 {
     return FormatFestDrei(wert, sep) + u" %";
 }
 
-std::u16string millimeter(double wert)
+std::u16string mmText(double wert)
 {
     return FormatGanzzahl(static_cast<std::int32_t>(std::lround(wert)), {});
 }
 
-std::u16string feldname(Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, const Erkennungseingabe& eingabe)
+std::u16string erkFeldname(Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, const Erkennungseingabe& eingabe)
 {
     if (!fahrzeug)
-        return alsText(beschreibung(feld));
-    return text::Fahrzeugfeld(name(eingabe.fahrzeuge[*fahrzeug].art), beschreibung(feld));
+        return wort(beschreibung(feld));
+    return texte::Fahrzeugfeld(name(eingabe.fahrzeuge[*fahrzeug].art), beschreibung(feld));
 }
 
 // A field that does not read or holds no positive size.
@@ -44,7 +44,7 @@ struct Feldfehler {
     std::u16string grund;
 };
 
-double lese(std::u16string_view feldtext, Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, Separatoren sep)
+double leseFeld(std::u16string_view feldtext, Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, Separatoren sep)
 {
     double wert = 0;
     try {
@@ -53,16 +53,16 @@ double lese(std::u16string_view feldtext, Erkennungsfeld feld, std::optional<std
         throw Feldfehler{feld, fahrzeug, meldung::mitSchlusspunkt(NachUtf16(f.what()))};
     }
     if (!std::isfinite(wert))
-        throw Feldfehler{feld, fahrzeug, alsText(text::Grund(ErkennungFehler::UngueltigerWert))};
+        throw Feldfehler{feld, fahrzeug, wort(texte::Grund(ErkennungFehler::UngueltigerWert))};
     if (!(wert > 0))
-        throw Feldfehler{feld, fahrzeug, alsText(text::Grund(ErkennungFehler::MassNichtPositiv))};
+        throw Feldfehler{feld, fahrzeug, wort(texte::Grund(ErkennungFehler::MassNichtPositiv))};
     return wert;
 }
 
 void setzeFehler(Erkennungsergebnis& e, const Erkennungseingabe& eingabe, const Feldfehler& f)
 {
     e.lesefehler = Erkennungslesefehler{f.feld, f.fahrzeug,
-                                        text::Feldmeldung(feldname(f.feld, f.fahrzeug, eingabe), f.grund)};
+                                        texte::Feldmeldung(erkFeldname(f.feld, f.fahrzeug, eingabe), f.grund)};
     e.grund = e.lesefehler->text;
 }
 
@@ -73,45 +73,45 @@ void setzeFehler(Erkennungsergebnis& e, const Erkennungseingabe& eingabe, Erkenn
 {
     switch (fehler) {
     case ErkennungFehler::SchleifeNichtImBoden:
-        setzeFehler(e, eingabe, Feldfehler{Erkennungsfeld::Tiefe, {}, alsText(text::Grund(fehler))});
+        setzeFehler(e, eingabe, Feldfehler{Erkennungsfeld::Tiefe, {}, wort(texte::Grund(fehler))});
         return;
     case ErkennungFehler::RadBeruehrtStrasse:
     case ErkennungFehler::RadZuDuenn:
-        setzeFehler(e, eingabe, Feldfehler{Erkennungsfeld::Felge, {}, alsText(text::Grund(fehler))});
+        setzeFehler(e, eingabe, Feldfehler{Erkennungsfeld::Felge, {}, wort(texte::Grund(fehler))});
         return;
     case ErkennungFehler::WindungenUeberlappen:
     case ErkennungFehler::DrahtDickerAlsSchleife:
     case ErkennungFehler::WindungszahlAusserhalb:
-        e.grund = alsText(text::KeineSchleife) + alsText(text::Grund(fehler));
+        e.grund = wort(texte::KeineSchleife) + wort(texte::Grund(fehler));
         return;
     case ErkennungFehler::UngueltigerWert:
     case ErkennungFehler::MassNichtPositiv:
     case ErkennungFehler::AusserhalbZahlenbereich:
         break;
     }
-    e.grund = fahrzeug ? text::Fahrzeugfeld(name(eingabe.fahrzeuge[*fahrzeug].art), text::Grund(fehler))
-                       : text::Feldmeldung(beschreibung(Erkennungsfeld::Felge), text::Grund(fehler));
+    e.grund = fahrzeug ? texte::Fahrzeugfeld(name(eingabe.fahrzeuge[*fahrzeug].art), texte::Grund(fehler))
+                       : texte::Feldmeldung(beschreibung(Erkennungsfeld::Felge), texte::Grund(fehler));
 }
 
 void leseEingaben(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
 {
     const Separatoren sep = e.separatoren;
-    e.schwelle_prozent = lese(eingabe.schwelle, Erkennungsfeld::Schwelle, {}, sep);
-    e.rad.D = lese(eingabe.felge, Erkennungsfeld::Felge, {}, sep);
-    e.tiefe_mm = lese(eingabe.tiefe, Erkennungsfeld::Tiefe, {}, sep);
+    e.schwelle_prozent = leseFeld(eingabe.schwelle, Erkennungsfeld::Schwelle, {}, sep);
+    e.rad.D = leseFeld(eingabe.felge, Erkennungsfeld::Felge, {}, sep);
+    e.tiefe_mm = leseFeld(eingabe.tiefe, Erkennungsfeld::Tiefe, {}, sep);
     for (std::size_t i = 0; i < eingabe.fahrzeuge.size(); ++i) {
         const Fahrzeugeingabe& f = eingabe.fahrzeuge[i];
         Fahrzeugergebnis fahrzeug{.art = f.art, .boden = {}, .kurve = {}};
-        fahrzeug.boden.B = lese(f.B, Erkennungsfeld::Bodenbreite, i, sep);
-        fahrzeug.boden.L = lese(f.L, Erkennungsfeld::Bodenlaenge, i, sep);
-        fahrzeug.boden.H = lese(f.H, Erkennungsfeld::Bodenhoehe, i, sep);
+        fahrzeug.boden.B = leseFeld(f.B, Erkennungsfeld::Bodenbreite, i, sep);
+        fahrzeug.boden.L = leseFeld(f.L, Erkennungsfeld::Bodenlaenge, i, sep);
+        fahrzeug.boden.H = leseFeld(f.H, Erkennungsfeld::Bodenhoehe, i, sep);
         e.fahrzeuge.push_back(fahrzeug);
     }
 }
 
 // The curves, the wheel over the slot and each vehicle at its height; false
 // where the computation refuses, with the reason set.
-bool rechne(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
+bool rechneWerte(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
 {
     const auto kurve = RadKurve(e.schleife, e.rad, e.detektor_uH);
     if (!kurve.ok()) {
@@ -156,10 +156,10 @@ bool rechne(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
 std::u16string erfassungshoeheText(const std::optional<double>& hoehe)
 {
     if (!hoehe)
-        return alsText(text::KeineErfassungshoehe);
+        return wort(texte::KeineErfassungshoehe);
     if (*hoehe >= ErfassungshoeheBis)
-        return alsText(text::ErfassungshoeheUeber);
-    return millimeter(*hoehe) + u" mm";
+        return wort(texte::ErfassungshoeheUeber);
+    return mmText(*hoehe) + u" mm";
 }
 
 bool unterHochboden(const Fahrzeugergebnis& f)
@@ -167,72 +167,72 @@ bool unterHochboden(const Fahrzeugergebnis& f)
     return f.art == Fahrzeugart::Lkw && (!f.kurve.erfassungshoehe_mm || *f.kurve.erfassungshoehe_mm < HochbodenHoehe);
 }
 
-void schreibeZeilen(Erkennungsergebnis& e)
+void schreibeErkennungszeilen(Erkennungsergebnis& e)
 {
     const Separatoren sep = e.separatoren;
     const auto zeile = [&e](Erkennungswert wert, std::optional<std::size_t> fahrzeug, std::u16string bezeichnung,
                             std::u16string wertText, bool warnt = false) {
         e.zeilen.push_back({wert, fahrzeug, std::move(bezeichnung), std::move(wertText), warnt});
     };
-    zeile(Erkennungswert::Detektor, {}, alsText(text::Detektor), FormatFestZwei(e.detektor_uH, sep) + u" µH");
+    zeile(Erkennungswert::Detektor, {}, wort(texte::Detektor), FormatFestZwei(e.detektor_uH, sep) + u" µH");
     const std::u16string x = FormatKurz(e.radSchlitzX, sep);
-    zeile(Erkennungswert::RadAmSchlitz, {}, text::RadAmSchlitz(x), prozent(e.radAmSchlitzProzent, sep));
-    zeile(Erkennungswert::RadDeltaLAmSchlitz, {}, text::RadDeltaLAmSchlitz(x),
+    zeile(Erkennungswert::RadAmSchlitz, {}, texte::RadAmSchlitz(x), prozentText(e.radAmSchlitzProzent, sep));
+    zeile(Erkennungswert::RadDeltaLAmSchlitz, {}, texte::RadDeltaLAmSchlitz(x),
           FormatFestDrei(e.radAmSchlitz.deltaL_uH, sep) + u" µH");
     double groesste = e.radAmSchlitzProzent;
     for (const Kurvenpunkt& p : e.radkurve)
         groesste = std::max(groesste, p.prozent);
-    zeile(Erkennungswert::RadGroesste, {}, alsText(text::RadGroesste), prozent(groesste, sep), !e.radErkannt);
+    zeile(Erkennungswert::RadGroesste, {}, wort(texte::RadGroesste), prozentText(groesste, sep), !e.radErkannt);
     for (std::size_t i = 0; i < e.fahrzeuge.size(); ++i) {
         const Fahrzeugergebnis& f = e.fahrzeuge[i];
         const std::u16string_view n = name(f.art);
-        zeile(Erkennungswert::FahrzeugAenderung, i, text::Fahrzeugwert(n, groesse(Erkennungswert::FahrzeugAenderung)), prozent(f.prozent, sep), !f.erkannt);
-        zeile(Erkennungswert::FahrzeugDeltaL, i, text::Fahrzeugwert(n, groesse(Erkennungswert::FahrzeugDeltaL)), FormatFestZwei(f.deltaL_uH, sep) + u" µH");
-        zeile(Erkennungswert::Erfassungshoehe, i, text::Fahrzeugwert(n, groesse(Erkennungswert::Erfassungshoehe)),
+        zeile(Erkennungswert::FahrzeugAenderung, i, texte::Fahrzeugwert(n, groesse(Erkennungswert::FahrzeugAenderung)), prozentText(f.prozent, sep), !f.erkannt);
+        zeile(Erkennungswert::FahrzeugDeltaL, i, texte::Fahrzeugwert(n, groesse(Erkennungswert::FahrzeugDeltaL)), FormatFestZwei(f.deltaL_uH, sep) + u" µH");
+        zeile(Erkennungswert::Erfassungshoehe, i, texte::Fahrzeugwert(n, groesse(Erkennungswert::Erfassungshoehe)),
               erfassungshoeheText(f.kurve.erfassungshoehe_mm), unterHochboden(f));
     }
 
     const std::u16string schwelle = FormatKurz(e.schwelle_prozent, sep);
     if (!e.radErkannt)
-        e.warnungen.push_back(text::WarnungFahrrad(FormatKurz(e.rad.D, sep), schwelle));
+        e.warnungen.push_back(texte::WarnungFahrrad(FormatKurz(e.rad.D, sep), schwelle));
     for (const Fahrzeugergebnis& f : e.fahrzeuge)
         if (!f.erkannt)
-            e.warnungen.push_back(text::WarnungFahrzeug(name(f.art), FormatKurz(f.boden.H, sep)));
+            e.warnungen.push_back(texte::WarnungFahrzeug(name(f.art), FormatKurz(f.boden.H, sep)));
     for (const Fahrzeugergebnis& f : e.fahrzeuge)
         if (unterHochboden(f))
             e.warnungen.push_back(
-                text::WarnungHochboden(erfassungshoeheText(f.kurve.erfassungshoehe_mm), millimeter(HochbodenHoehe)));
+                texte::WarnungHochboden(erfassungshoeheText(f.kurve.erfassungshoehe_mm), mmText(HochbodenHoehe)));
 }
 
 void schreibeDiagramme(Erkennungsergebnis& e)
 {
     const Separatoren sep = e.separatoren;
-    const std::u16string schwelle = text::SchwelleLinie(FormatKurz(e.schwelle_prozent, sep));
+    const std::u16string schwelle = texte::SchwelleLinie(FormatKurz(e.schwelle_prozent, sep));
 
     Diagramm& rad = e.radDiagramm;
-    rad.titel = alsText(text::RadDiagramm);
-    Diagrammkurve radkurve{.name = text::Fahrrad(FormatKurz(e.rad.D, sep)), .punkte = {}};
+    rad.titel = wort(texte::RadDiagramm);
+    Diagrammkurve radkurve{.name = texte::Fahrrad(FormatKurz(e.rad.D, sep)), .punkte = {}};
     double hoechste = e.schwelle_prozent;
     for (const Kurvenpunkt& p : e.radkurve) {
         radkurve.punkte.push_back({p.ort, p.prozent});
         hoechste = std::max(hoechste, p.prozent);
     }
-    rad.x = rundeAchse(e.radkurve.front().ort, e.radkurve.back().ort, 6, alsText(text::AchseSpur), sep);
-    rad.y = rundeAchse(0, hoechste, 5, alsText(text::AchseAenderung), sep);
+    rad.x = rundeAchse(e.radkurve.front().ort, e.radkurve.back().ort, 6, wort(texte::AchseSpur), sep);
+    rad.y = rundeAchse(0, hoechste, 5, wort(texte::AchseAenderung), sep);
     rad.kurven.push_back(std::move(radkurve));
     rad.schwelle = e.schwelle_prozent;
     rad.schwelleText = schwelle;
     const std::vector<double> orte = schlitze(e.schleife);
     for (const double ort : orte)
-        rad.marken.push_back({ort, alsText(orte.size() == 3 && ort == 0 ? text::Mittelschlitz : text::Schlitz), {}});
+        rad.marken.push_back({ort, wort(orte.size() == 3 && ort == 0 ? texte::Mittelschlitz : texte::Schlitz), {}});
 
     Diagramm& fz = e.fahrzeugDiagramm;
-    fz.titel = alsText(text::FahrzeugDiagramm);
+    fz.titel = wort(texte::FahrzeugDiagramm);
     double kleinste = e.schwelle_prozent;
     double groesste = e.schwelle_prozent;
     for (std::size_t i = 0; i < e.fahrzeuge.size(); ++i) {
         const Fahrzeugergebnis& f = e.fahrzeuge[i];
-        Diagrammkurve kurve{.name = alsText(name(f.art)), .punkte = {}};
+        Diagrammkurve kurve{.name = wort(name(f.art)), .punkte = {}};
         for (const Kurvenpunkt& p : f.kurve.punkte) {
             kurve.punkte.push_back({p.ort, p.prozent});
             if (p.prozent > 0) {
@@ -242,30 +242,30 @@ void schreibeDiagramme(Erkennungsergebnis& e)
         }
         fz.kurven.push_back(std::move(kurve));
     }
-    fz.x = rundeAchse(FahrzeugkurveVon, FahrzeugkurveBis, 7, alsText(text::AchseBodenhoehe), sep);
-    fz.y = dekadenAchse(kleinste, groesste, alsText(text::AchseAenderung), sep);
+    fz.x = rundeAchse(FahrzeugkurveVon, FahrzeugkurveBis, 7, wort(texte::AchseBodenhoehe), sep);
+    fz.y = dekadenAchse(kleinste, groesste, wort(texte::AchseAenderung), sep);
     fz.schwelle = e.schwelle_prozent;
     fz.schwelleText = schwelle;
     for (std::size_t i = 0; i < e.fahrzeuge.size(); ++i) {
         const auto& hoehe = e.fahrzeuge[i].kurve.erfassungshoehe_mm;
         if (hoehe && *hoehe >= fz.x.von && *hoehe <= fz.x.bis)
-            fz.marken.push_back({*hoehe, alsText(name(e.fahrzeuge[i].art)) + u" " + millimeter(*hoehe) + u" mm", i});
+            fz.marken.push_back({*hoehe, wort(name(e.fahrzeuge[i].art)) + u" " + mmText(*hoehe) + u" mm", i});
     }
 }
 
 void schreibeTafeln(Erkennungsergebnis& e)
 {
     const Separatoren sep = e.separatoren;
-    e.radTafel.spalten = {alsText(text::SpalteSpur), alsText(text::SpalteDeltaL), alsText(text::SpalteAenderung)};
+    e.radTafel.spalten = {wort(texte::SpalteSpur), wort(texte::SpalteDeltaL), wort(texte::SpalteAenderung)};
     for (const Kurvenpunkt& p : e.radkurve)
-        e.radTafel.zeilen.push_back({millimeter(p.ort), FormatFestDrei(p.deltaL_uH, sep), FormatFestDrei(p.prozent, sep)});
+        e.radTafel.zeilen.push_back({mmText(p.ort), FormatFestDrei(p.deltaL_uH, sep), FormatFestDrei(p.prozent, sep)});
 
-    e.fahrzeugTafel.spalten = {alsText(text::SpalteBodenhoehe)};
+    e.fahrzeugTafel.spalten = {wort(texte::SpalteBodenhoehe)};
     for (const Fahrzeugergebnis& f : e.fahrzeuge)
-        e.fahrzeugTafel.spalten.push_back(text::SpalteFahrzeug(name(f.art)));
+        e.fahrzeugTafel.spalten.push_back(texte::SpalteFahrzeug(name(f.art)));
     const std::size_t hoehen = e.fahrzeuge.empty() ? 0 : e.fahrzeuge.front().kurve.punkte.size();
     for (std::size_t j = 0; j < hoehen; ++j) {
-        std::vector<std::u16string> zeile{millimeter(e.fahrzeuge.front().kurve.punkte[j].ort)};
+        std::vector<std::u16string> zeile{mmText(e.fahrzeuge.front().kurve.punkte[j].ort)};
         for (const Fahrzeugergebnis& f : e.fahrzeuge)
             zeile.push_back(FormatFestDrei(f.kurve.punkte[j].prozent, sep));
         e.fahrzeugTafel.zeilen.push_back(std::move(zeile));
@@ -278,30 +278,30 @@ std::u16string_view name(Fahrzeugart art)
 {
     switch (art) {
     case Fahrzeugart::Pkw:
-        return text::Pkw;
+        return texte::Pkw;
     case Fahrzeugart::Transporter:
-        return text::Transporter;
+        return texte::Transporter;
     case Fahrzeugart::Lkw:
-        return text::Lkw;
+        return texte::Lkw;
     }
-    return text::Fahrzeug;
+    return texte::Fahrzeug;
 }
 
 std::u16string_view beschreibung(Erkennungsfeld feld)
 {
     switch (feld) {
     case Erkennungsfeld::Schwelle:
-        return text::Schwelle;
+        return texte::Schwelle;
     case Erkennungsfeld::Felge:
-        return text::Felge;
+        return texte::Felge;
     case Erkennungsfeld::Tiefe:
-        return text::Tiefe;
+        return texte::Tiefe;
     case Erkennungsfeld::Bodenbreite:
-        return text::Bodenbreite;
+        return texte::Bodenbreite;
     case Erkennungsfeld::Bodenlaenge:
-        return text::Bodenlaenge;
+        return texte::Bodenlaenge;
     case Erkennungsfeld::Bodenhoehe:
-        return text::Bodenhoehe;
+        return texte::Bodenhoehe;
     }
     return {};
 }
@@ -310,11 +310,11 @@ std::u16string_view groesse(Erkennungswert wert)
 {
     switch (wert) {
     case Erkennungswert::FahrzeugAenderung:
-        return text::AenderungBeiBodenhoehe;
+        return texte::AenderungBeiBodenhoehe;
     case Erkennungswert::FahrzeugDeltaL:
-        return text::DeltaLBeiBodenhoehe;
+        return texte::DeltaLBeiBodenhoehe;
     case Erkennungswert::Erfassungshoehe:
-        return text::Erfassungshoehe;
+        return texte::Erfassungshoehe;
     case Erkennungswert::Detektor:
     case Erkennungswert::RadAmSchlitz:
     case Erkennungswert::RadDeltaLAmSchlitz:
@@ -390,10 +390,10 @@ Erkennungsergebnis rechneErkennung(const Schleife& schleife, double detektor_uH,
         return e;
     }
     e.schleife.t = e.tiefe_mm;
-    if (!rechne(e, eingabe))
+    if (!rechneWerte(e, eingabe))
         return e;
     try {
-        schreibeZeilen(e);
+        schreibeErkennungszeilen(e);
         schreibeDiagramme(e);
         schreibeTafeln(e);
     } catch (const Fehler& f) {
@@ -413,7 +413,7 @@ Erkennungsergebnis rechneErkennung(const Schleifenergebnis& schleife, const Erke
         std::u16string grund = schleife.grund();
         if (grund.empty())
             grund = NachUtf16(FeldMeldung(FeldFehler::UngueltigerWert));
-        e.grund = alsText(text::KeineSchleife) + grund;
+        e.grund = wort(texte::KeineSchleife) + grund;
         return e;
     }
     const auto& m = schleife.masse;

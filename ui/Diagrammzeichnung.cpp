@@ -29,6 +29,55 @@ bool zeigbar(const Achse& achse, double wert)
     return std::isfinite(wert) && (!achse.logarithmisch || wert > 0);
 }
 
+template <typename X, typename Y>
+void zeichneKurven(QPainter& maler, const Diagramm& d, X px, Y py)
+{
+    for (std::size_t k = 0; k < d.kurven.size(); ++k) {
+        QPainterPath linie;
+        bool offen = false;
+        for (const Diagrammpunkt& p : d.kurven[k].punkte) {
+            if (!zeigbar(d.x, p.x) || !zeigbar(d.y, p.y)) {
+                offen = false;
+                continue;
+            }
+            const QPointF punkt(px(p.x), py(p.y));
+            if (offen)
+                linie.lineTo(punkt);
+            else
+                linie.moveTo(punkt);
+            offen = true;
+        }
+        maler.setPen(QPen(kurvenfarbe(k), 2));
+        maler.drawPath(linie);
+    }
+}
+
+// A legend where there is more than one curve, in the lower left corner,
+// clear of the marks' texts at the top.
+void zeichneLegende(QPainter& maler, const QRectF& feld, const Diagramm& d)
+{
+    if (d.kurven.size() < 2)
+        return;
+    const QFontMetricsF schrift(maler.font());
+    const double zeile = schrift.height();
+    double breite = 0;
+    for (const auto& kurve : d.kurven)
+        breite = std::max(breite, schrift.horizontalAdvance(qt(kurve.name)));
+    const double hoehe = zeile * static_cast<double>(d.kurven.size()) + 6;
+    const QRectF kasten(feld.left() + 4, feld.bottom() - hoehe - 4, breite + 32, hoehe);
+    maler.setPen(clGray);
+    maler.setBrush(QColor(255, 255, 255, 230));
+    maler.drawRect(kasten);
+    for (std::size_t k = 0; k < d.kurven.size(); ++k) {
+        const double y = kasten.top() + 3 + zeile * (static_cast<double>(k) + 0.5);
+        maler.setPen(QPen(kurvenfarbe(k), 2));
+        maler.drawLine(QPointF(kasten.left() + 4, y), QPointF(kasten.left() + 22, y));
+        maler.setPen(clBlack);
+        maler.drawText(QRectF(kasten.left() + 26, y - zeile / 2, breite + 4, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+                       qt(d.kurven[k].name));
+    }
+}
+
 }  // namespace
 
 QColor kurvenfarbe(std::size_t kurve)
@@ -112,44 +161,8 @@ void zeichneDiagramm(QPainter& maler, const QRectF& flaeche, const Diagramm& d)
         maler.drawText(QRectF(feld.left() + 4, y - zeile - 1, feld.width() - 8, zeile), Qt::AlignHCenter | Qt::AlignBottom,
                        qt(d.schwelleText));
     }
-    for (std::size_t k = 0; k < d.kurven.size(); ++k) {
-        QPainterPath linie;
-        bool offen = false;
-        for (const Diagrammpunkt& p : d.kurven[k].punkte) {
-            if (!zeigbar(d.x, p.x) || !zeigbar(d.y, p.y)) {
-                offen = false;
-                continue;
-            }
-            const QPointF punkt(px(p.x), py(p.y));
-            if (offen)
-                linie.lineTo(punkt);
-            else
-                linie.moveTo(punkt);
-            offen = true;
-        }
-        maler.setPen(QPen(kurvenfarbe(k), 2));
-        maler.drawPath(linie);
-    }
-    // A legend where there is more than one curve, in the lower left corner,
-    // clear of the marks' texts at the top.
-    if (d.kurven.size() > 1) {
-        double breite = 0;
-        for (const auto& kurve : d.kurven)
-            breite = std::max(breite, schrift.horizontalAdvance(qt(kurve.name)));
-        const double hoehe = zeile * static_cast<double>(d.kurven.size()) + 6;
-        const QRectF kasten(feld.left() + 4, feld.bottom() - hoehe - 4, breite + 32, hoehe);
-        maler.setPen(clGray);
-        maler.setBrush(QColor(255, 255, 255, 230));
-        maler.drawRect(kasten);
-        for (std::size_t k = 0; k < d.kurven.size(); ++k) {
-            const double y = kasten.top() + 3 + zeile * (static_cast<double>(k) + 0.5);
-            maler.setPen(QPen(kurvenfarbe(k), 2));
-            maler.drawLine(QPointF(kasten.left() + 4, y), QPointF(kasten.left() + 22, y));
-            maler.setPen(clBlack);
-            maler.drawText(QRectF(kasten.left() + 26, y - zeile / 2, breite + 4, zeile), Qt::AlignLeft | Qt::AlignVCenter,
-                           qt(d.kurven[k].name));
-        }
-    }
+    zeichneKurven(maler, d, px, py);
+    zeichneLegende(maler, feld, d);
     maler.restore();
 }
 

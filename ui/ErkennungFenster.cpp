@@ -22,18 +22,18 @@
 
 namespace tarvel {
 
-namespace text = erkennungstext;
+namespace texte = erkennungstext;
 
 namespace {
 
-QString mitEinheit(Erkennungsfeld feld)
+QString feldMitEinheit(Erkennungsfeld feld)
 {
     return qt(beschreibung(feld)) + QStringLiteral(" (") + qt(einheit(feld)) + u')';
 }
 
 // The label of an input, its mnemonic before the letter `vor`'s first
 // occurrence, with the input as its buddy.
-QLabel* beschriftung(const QString& text, QChar vor, QWidget* eingabe, QWidget* parent)
+QLabel* beschriftet(const QString& text, QChar vor, QWidget* eingabe, QWidget* parent)
 {
     QString mitKuerzel = text + u':';
     mitKuerzel.insert(mitKuerzel.indexOf(vor), u'&');
@@ -63,7 +63,7 @@ QTableWidget* tafel(std::u16string_view name, QWidget* parent)
     return t;
 }
 
-void fuelle(QTableWidget& t, const Wertetafel& tafel)
+void fuelleTafel(QTableWidget& t, const Wertetafel& tafel)
 {
     t.setColumnCount(static_cast<int>(tafel.spalten.size()));
     QStringList koepfe;
@@ -96,15 +96,15 @@ ErkennungFenster::ErkennungFenster(CoilWindow& spulenfenster)
       Werte(new QWidget(this)),
       Radbild(new Diagrammanzeige(Werte)),
       Fahrzeugbild(new Diagrammanzeige(Werte)),
-      Radtafel(tafel(text::TafelRad, Werte)),
-      Fahrzeugtafel(tafel(text::TafelFahrzeuge, Werte)),
+      Radtafel(tafel(texte::TafelRad, Werte)),
+      Fahrzeugtafel(tafel(texte::TafelFahrzeuge, Werte)),
       Warnungen(textLabel(this)),
       Erlaeuterung(textLabel(this)),
       m_spulenfenster(spulenfenster),
       m_spulenfensterObjekt(&spulenfenster)
 {
     setObjectName(QStringLiteral("Erkennung"));
-    setWindowTitle(qt(text::Fenstertitel));
+    setWindowTitle(qt(texte::Fenstertitel));
     Auswahl_Schwelle->setObjectName(QStringLiteral("Auswahl_Schwelle"));
     Edit_Felge->setObjectName(QStringLiteral("Edit_Felge"));
     Edit_Tiefe->setObjectName(QStringLiteral("Edit_Tiefe"));
@@ -116,11 +116,11 @@ ErkennungFenster::ErkennungFenster(CoilWindow& spulenfenster)
     setFontColour(*Schleife, clGray);
     setFontColour(*Warnungen, clRed);
     setFontColour(*Erlaeuterung, clGray);
-    Meldung->setAccessibleDescription(qt(text::MeldungBeschreibung));
-    Warnungen->setAccessibleDescription(qt(text::WarnungenBeschreibung));
-    Erlaeuterung->setAccessibleDescription(qt(text::ErlaeuterungBeschreibung));
-    Radbild->setAccessibleName(qt(text::RadDiagramm));
-    Fahrzeugbild->setAccessibleName(qt(text::FahrzeugDiagramm));
+    Meldung->setAccessibleDescription(qt(texte::MeldungBeschreibung));
+    Warnungen->setAccessibleDescription(qt(texte::WarnungenBeschreibung));
+    Erlaeuterung->setAccessibleDescription(qt(texte::ErlaeuterungBeschreibung));
+    Radbild->setAccessibleName(qt(texte::RadDiagramm));
+    Fahrzeugbild->setAccessibleName(qt(texte::FahrzeugDiagramm));
 
     const Separatoren sep = aktuelleSeparatoren();
     const Erkennungseingabe anfang = erkennungseingabe(sep);
@@ -128,14 +128,14 @@ ErkennungFenster::ErkennungFenster(CoilWindow& spulenfenster)
         Auswahl_Schwelle->addItem(qt(FormatKurz(stufe, sep)) + QStringLiteral(" %"), stufe);
     Auswahl_Schwelle->setCurrentIndex(Auswahl_Schwelle->findData(SchwelleVorgabe));
     Auswahl_Schwelle->setAccessibleName(qt(beschreibung(Erkennungsfeld::Schwelle)));
-    Auswahl_Schwelle->setAccessibleDescription(qt(text::SchwelleBeschreibung));
+    Auswahl_Schwelle->setAccessibleDescription(qt(texte::SchwelleBeschreibung));
     Edit_Felge->setText(qt(anfang.felge));
     Edit_Tiefe->setText(qt(anfang.tiefe));
     Edit_Felge->setAccessibleName(qt(beschreibung(Erkennungsfeld::Felge)));
     Edit_Tiefe->setAccessibleName(qt(beschreibung(Erkennungsfeld::Tiefe)));
     auto* vorgabe = textLabel(this);
     vorgabe->setWordWrap(false);
-    vorgabe->setText(qt(text::VorgabeHinweis(FormatKurz(SchwelleVorgabe, sep))));
+    vorgabe->setText(qt(texte::VorgabeHinweis(FormatKurz(SchwelleVorgabe, sep))));
     setFontColour(*vorgabe, clGray);
 
     const int feldbreite = Edit_Felge->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12;
@@ -143,18 +143,18 @@ ErkennungFenster::ErkennungFenster(CoilWindow& spulenfenster)
     auto* schwelle = new QHBoxLayout;
     schwelle->addWidget(Auswahl_Schwelle);
     schwelle->addWidget(vorgabe);
-    allgemein->addRow(beschriftung(mitEinheit(Erkennungsfeld::Schwelle), u'A', Auswahl_Schwelle, this), schwelle);
-    allgemein->addRow(beschriftung(mitEinheit(Erkennungsfeld::Felge), u'F', Edit_Felge, this), Edit_Felge);
-    allgemein->addRow(beschriftung(mitEinheit(Erkennungsfeld::Tiefe), u'T', Edit_Tiefe, this), Edit_Tiefe);
+    allgemein->addRow(beschriftet(feldMitEinheit(Erkennungsfeld::Schwelle), u'A', Auswahl_Schwelle, this), schwelle);
+    allgemein->addRow(beschriftet(feldMitEinheit(Erkennungsfeld::Felge), u'F', Edit_Felge, this), Edit_Felge);
+    allgemein->addRow(beschriftet(feldMitEinheit(Erkennungsfeld::Tiefe), u'T', Edit_Tiefe, this), Edit_Tiefe);
     for (QLineEdit* feld : {static_cast<QLineEdit*>(Edit_Felge), static_cast<QLineEdit*>(Edit_Tiefe)})
         feld->setMaximumWidth(feldbreite);
 
     auto* fahrzeuge = new QGridLayout;
-    fahrzeuge->addWidget(new QLabel(qt(text::Fahrzeug), this), 0, 0);
+    fahrzeuge->addWidget(new QLabel(qt(texte::Fahrzeug), this), 0, 0);
     const std::array<Erkennungsfeld, 3> masse{Erkennungsfeld::Bodenbreite, Erkennungsfeld::Bodenlaenge,
                                               Erkennungsfeld::Bodenhoehe};
     for (std::size_t s = 0; s < masse.size(); ++s)
-        fahrzeuge->addWidget(new QLabel(mitEinheit(masse[s]), this), 0, static_cast<int>(s) + 1);
+        fahrzeuge->addWidget(new QLabel(feldMitEinheit(masse[s]), this), 0, static_cast<int>(s) + 1);
     for (std::size_t i = 0; i < anfang.fahrzeuge.size(); ++i) {
         const Fahrzeugeingabe& f = anfang.fahrzeuge[i];
         const int zeile = static_cast<int>(i) + 1;
@@ -164,8 +164,8 @@ ErkennungFenster::ErkennungFenster(CoilWindow& spulenfenster)
         for (std::size_t s = 0; s < masse.size(); ++s) {
             auto* feld = new FloatInputField(this);
             feld->setText(qt(*texte[s]));
-            feld->setAccessibleName(qt(text::Fahrzeugfeld(name(f.art), beschreibung(masse[s]))));
-            feld->setAccessibleDescription(qt(text::FahrzeugeBeschreibung));
+            feld->setAccessibleName(qt(texte::Fahrzeugfeld(name(f.art), beschreibung(masse[s]))));
+            feld->setAccessibleDescription(qt(texte::FahrzeugeBeschreibung));
             feld->setMaximumWidth(feldbreite);
             fahrzeuge->addWidget(feld, zeile, static_cast<int>(s) + 1);
             *listen[s] << feld;
@@ -224,7 +224,7 @@ ErkennungFenster::ErkennungFenster(CoilWindow& spulenfenster)
         layout->addWidget(teil);
     // Always the size of what it shows: rows whole whatever appears or goes.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    Erlaeuterung->setText(qt(text::Erlaeuterung));
+    Erlaeuterung->setText(qt(texte::Erlaeuterung));
     keepWhollyOnScreen(*this);
 
     QWidget* vorher = Auswahl_Schwelle;
@@ -284,8 +284,8 @@ void ErkennungFenster::aktualisiere()
     }
     Radbild->zeige(e.radDiagramm);
     Fahrzeugbild->zeige(e.fahrzeugDiagramm);
-    fuelle(*Radtafel, e.radTafel);
-    fuelle(*Fahrzeugtafel, e.fahrzeugTafel);
+    fuelleTafel(*Radtafel, e.radTafel);
+    fuelleTafel(*Fahrzeugtafel, e.fahrzeugTafel);
     for (qsizetype i = 0; i < Zahlen.size(); ++i) {
         const int fahrzeug = Wertfahrzeuge[i];
         const Erkennungszeile* zeile =
@@ -301,7 +301,7 @@ void ErkennungFenster::aktualisiere()
         }
         // The label gives the value's meaning; its name stays the value.
         if (warnt)
-            beschreibung += qt(text::WarnungZusatz);
+            beschreibung += qt(texte::WarnungZusatz);
         Zahlen[i]->setAccessibleDescription(beschreibung);
     }
     Meldung->hide();
