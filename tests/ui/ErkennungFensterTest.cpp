@@ -16,6 +16,8 @@
 #include "WindowTestSupport.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
@@ -79,6 +81,39 @@ QStringList zellen(const Wertetafel& t)
     return texte;
 }
 
+// The row of the image that holds the most red: the threshold line, drawn smoothed.
+int roteZeile(const QImage& bild)
+{
+    int beste = -1;
+    int meiste = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        int rot = 0;
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor farbe = bild.pixelColor(x, y);
+            rot += farbe.red() > 200 && farbe.green() < 120 && farbe.blue() < 120 ? 1 : 0;
+        }
+        if (rot > meiste) {
+            meiste = rot;
+            beste = y;
+        }
+    }
+    return beste;
+}
+
+int schwellenZeile(const Achse& y, double schwelle)
+{
+    Diagramm d;
+    d.x = rundeAchse(0, 1, 4, u"x", Komma);
+    d.y = y;
+    d.schwelle = schwelle;
+    QImage bild(400, 300, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    zeichneDiagramm(maler, QRectF(0, 0, 400, 300), d);
+    maler.end();
+    return roteZeile(bild);
+}
+
 }  // namespace
 
 class ErkennungFensterTest : public QObject {
@@ -111,6 +146,20 @@ private slots:
         Rund->hide();
         Rechteck->hide();
         QVERIFY(r.isHidden());
+    }
+
+    void thresholdLiesWhereItsAxisPutsIt()
+    {
+        const Achse linear = rundeAchse(0, 0.2, 4, u"y", Komma);
+        const Achse dekaden = dekadenAchse(0.01, 100, u"y", Komma);
+        // Half way up both: 0.1 of 0 … 0.2, and 1 two decades above 0.01 of four.
+        const int mitte = schwellenZeile(linear, 0.1);
+        QVERIFY(mitte > 0);
+        QVERIFY(qAbs(schwellenZeile(dekaden, 1) - mitte) <= 1);
+        // A quarter from the bottom: 0.05, and 0.1 one decade up.
+        const int viertel = schwellenZeile(linear, 0.05);
+        QVERIFY(viertel > mitte);
+        QVERIFY(qAbs(schwellenZeile(dekaden, 0.1) - viertel) <= 1);
     }
 
     void showsTheModelsNumbers()
