@@ -49,7 +49,8 @@ public:
     QTableWidget* Radtafel;
     QTableWidget* Fahrzeugtafel;
     // The values by identifier, with their labels: the wheel's, then each
-    // vehicle's.
+    // vehicle's. A vehicle's value has no label of its own (nullptr): the
+    // grid's row and column say it, its accessible description in full.
     QList<QLabel*> Bezeichnungen;
     QList<QLabel*> Zahlen;
     QList<Erkennungswert> Wertarten;
