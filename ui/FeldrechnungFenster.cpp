@@ -2,6 +2,8 @@
 #include "FeldrechnungFenster.h"
 
 #include "Blattdialog.h"
+#include "ErkennungFenster.h"
+#include "Erkennungstexte.h"
 #include "Detailfenster.h"
 #include "DetektorkanalFenster.h"
 #include "Farben.h"
@@ -138,6 +140,11 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
         connect(MehrereSchleifen, &QPushButton::clicked, this,
                 [this] { guarded([this] { oeffneDetektorkanal(m_spulenfenster); }); });
     }
+    Erkennung = new QPushButton(qt(erkennungstext::Knopf), this);
+    Erkennung->setObjectName(QStringLiteral("Erkennung"));
+    Erkennung->setAccessibleDescription(qt(erkennungstext::KnopfBeschreibung));
+    knoepfe->addWidget(Erkennung);
+    connect(Erkennung, &QPushButton::clicked, this, [this] { guarded([this] { oeffneErkennung(m_spulenfenster); }); });
     knoepfe->addStretch();
     knoepfe->addWidget(AlsPdf);
     auto* layout = new QVBoxLayout(this);
@@ -149,7 +156,8 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     Werte->setMinimumWidth(440);
     keepWhollyOnScreen(*this);
     if (MehrereSchleifen)
-        setTabOrder(MehrereSchleifen, AlsPdf);
+        setTabOrder(MehrereSchleifen, Erkennung);
+    setTabOrder(Erkennung, AlsPdf);
 
     connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
     for (QLineEdit* eingabe : spulenfenster.eingabefelder())

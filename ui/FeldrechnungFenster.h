@@ -41,6 +41,7 @@ public:
     QLabel* Geometrie;
     QPushButton* AlsPdf;
     QPushButton* MehrereSchleifen = nullptr;  // the detector channel; only for a rectangular loop
+    QPushButton* Erkennung = nullptr;         // what a bicycle and vehicles do to the loop
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -25,14 +25,14 @@ constexpr double Pi = std::numbers::pi;
 double quadrupol(double S1, double S2, double d, double S, int n)
 {
     const auto L = FeldInduktivitaetQuadrupol(S1, S2, d, S, n);
-    EXPECT_TRUE(L.ok()) << FeldMeldung(*L.fehler);
+    EXPECT_TRUE(L.ok()) << static_cast<int>(*L.fehler);
     return L.wert;
 }
 
 double rechteck(double S1, double S2, double d, double S, int n)
 {
     const auto L = FeldInduktivitaetRechteck(S1, S2, d, S, n);
-    EXPECT_TRUE(L.ok()) << FeldMeldung(*L.fehler);
+    EXPECT_TRUE(L.ok()) << static_cast<int>(*L.fehler);
     return L.wert;
 }
 
@@ -334,7 +334,7 @@ TEST_P(QuadrupolEingabe, IsRefusedByTheInductanceAndTheSearch)
     const auto& f = GetParam();
     const auto L = FeldInduktivitaetQuadrupol(f.S1, f.S2, f.d, f.S, f.n);
     ASSERT_FALSE(L.ok()) << L.wert;
-    EXPECT_EQ(*L.fehler, f.fehler) << FeldMeldung(*L.fehler);
+    EXPECT_EQ(*L.fehler, f.fehler) << static_cast<int>(*L.fehler);
     if (f.fehler != FeldFehler::WindungszahlAusserhalb) {
         const auto suche = FeldWindungenSuchenQuadrupol(f.S1, f.S2, f.d, f.S);
         ASSERT_EQ(suche.ausgang, FeldSuchausgang::Fehler);

@@ -7,6 +7,7 @@
 // Run once under the C and once under the German regional settings.
 
 #include "DetektorkanalFenster.h"
+#include "ErkennungFenster.h"
 #include "Felder.h"
 #include "FeldrechnungFenster.h"
 #include "Fenster1.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace tarvel;
@@ -111,6 +113,37 @@ QString whyNotWhole(const DetektorkanalFenster& k)
                           .arg(eingabe->height())
                           .arg(eingabe->minimumSizeHint().height());
     const QString zeilen = whyNotWhole(k, k.Werte->Bezeichnungen, k.Werte->Zahlen, {k.Schleife, k.Meldung, k.Warnungen, k.Erlaeuterung});
+    if (!zeilen.isEmpty())
+        fehler << zeilen;
+    return fehler.join(u'\n');
+}
+
+// The detection window's value rows, its vehicles' values, its inputs and
+// its tables each at least as high as they ask to be.
+QString whyNotWhole(const ErkennungFenster& e)
+{
+    QStringList fehler;
+    QList<QLabel*> bezeichnungen;
+    QList<QLabel*> zahlen;
+    for (qsizetype i = 0; i < e.Zahlen.size(); ++i) {
+        if (e.Bezeichnungen[i]) {
+            bezeichnungen << e.Bezeichnungen[i];
+            zahlen << e.Zahlen[i];
+        } else if (e.Zahlen[i]->isVisible() && e.Zahlen[i]->height() < e.Zahlen[i]->fontMetrics().height()) {
+            fehler << QStringLiteral("'%1' is %2 px high").arg(e.Zahlen[i]->text()).arg(e.Zahlen[i]->height());
+        }
+    }
+    QList<const QWidget*> eingaben{e.Auswahl_Schwelle, e.Edit_Felge, e.Edit_Tiefe, e.Radtafel, e.Fahrzeugtafel};
+    for (const auto* liste : {&e.Edit_B, &e.Edit_L, &e.Edit_H})
+        for (const QWidget* feld : *liste)
+            eingaben << feld;
+    for (const QWidget* eingabe : eingaben)
+        if (eingabe->isVisible() && eingabe->height() < eingabe->minimumSizeHint().height())
+            fehler << QStringLiteral("%1 is %2 px high, it needs %3 px")
+                          .arg(eingabe->accessibleName())
+                          .arg(eingabe->height())
+                          .arg(eingabe->minimumSizeHint().height());
+    const QString zeilen = whyNotWhole(e, bezeichnungen, zahlen, {e.Schleife, e.Meldung, e.Warnungen, e.Erlaeuterung});
     if (!zeilen.isEmpty())
         fehler << zeilen;
     return fehler.join(u'\n');
@@ -238,6 +271,45 @@ private slots:
         QTRY_VERIFY(k->Warnungen->isHidden());
         QTRY_COMPARE(whyNotWhole(*k), QString());
         QCOMPARE(k->size(), zwei);
+    }
+
+    void detectionWindowIsWholeAsWarningsComeAndGo()
+    {
+        Programm programm;
+        fillExample(*Rechteck, "3");
+        Rechteck->Edit_S1->setText(QStringLiteral("2000"));
+        Rechteck->Zuleitung->setText(QStringLiteral("50"));
+        FeldrechnungFenster& f = opened(*Rechteck);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.Erkennung->click();
+        auto* e = Rechteck->findChild<ErkennungFenster*>();
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QTRY_VERIFY(framed(*e));
+        QTRY_COMPARE(whyNotWhole(*e), QString());
+        QVERIFY(e->Warnungen->isHidden());
+        const QSize ohneWarnung = e->size();
+
+        // The small wheel found nowhere: a warning, the window grows.
+        typeInto(*e->Edit_Felge, QStringLiteral("305"));
+        QTRY_VERIFY(e->Warnungen->isVisible());
+        QTRY_COMPARE(whyNotWhole(*e), QString());
+        QVERIFY(e->height() > ohneWarnung.height());
+
+        // Pushed below the screen's edge, a reason instead of the values,
+        // then the values again: whole each time.
+        const QRect frei = e->screen()->availableGeometry();
+        e->move(e->x(), frei.bottom() - e->frameGeometry().height() + 5);
+        QTRY_VERIFY(!frei.contains(e->frameGeometry()));
+        typeInto(*e->Edit_Tiefe, QStringLiteral("-"));
+        QTRY_VERIFY(e->Meldung->isVisible());
+        QTRY_COMPARE(whyNotWhole(*e), QString());
+        typeInto(*e->Edit_Tiefe, QStringLiteral("30"));
+        typeInto(*e->Edit_Felge, QStringLiteral("622"));
+        QTRY_VERIFY(e->Werte->isVisible());
+        QTRY_VERIFY(e->Warnungen->isHidden());
+        QTRY_COMPARE(whyNotWhole(*e), QString());
+        QCOMPARE(e->size(), ohneWarnung);
     }
 };
 
