@@ -119,7 +119,8 @@ std::vector<Zeile> eingabeZeilen(const Spulenmodell& fenster, const Schleifenerg
 
 const Zeile* zeileVon(const std::vector<Zeile>& zeilen, Groesse groesse)
 {
-    const auto zeile = std::ranges::find(zeilen, groesse, &Zeile::groesse);
+    // std::find_if: the browser edition's C++ library has no ranges algorithms.
+    const auto zeile = std::find_if(zeilen.begin(), zeilen.end(), [&](const Zeile& z) { return z.groesse == groesse; });
     return zeile == zeilen.end() ? nullptr : &*zeile;
 }
 
