@@ -49,8 +49,8 @@ public:
 };
 
 // Keeps Qt's own messages off the command line's output while it lives:
-// Qt's platform set-up for a sheet warns without XDG_RUNTIME_DIR, which is
-// no fault of a command line. A fatal message still goes out, as Qt aborts
+// what Qt's platform set-up for a sheet may warn of is no fault of a
+// command line. A fatal message still goes out, as Qt aborts
 // after it.
 class QtMeldungenAus {
 public:

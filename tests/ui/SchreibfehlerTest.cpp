@@ -5,6 +5,8 @@
 // disk; a failed write ends with exit 1 and one German line; no message of
 // Qt's own beside the program's output.
 
+#include "ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -401,19 +403,51 @@ private slots:
     }
 
     // Without XDG_RUNTIME_DIR Qt's platform set-up would warn on standard
-    // error; the command line prints only its own output.
+    // error; the command line prints only its own output, and the runtime
+    // folder it made in the temporary folder is gone at its end.
     void noQtMessageWithoutARuntimeFolder()
     {
         QTemporaryDir ordner;
+        QTemporaryDir temp;
+        const QByteArray tmpdir = "TMPDIR=" + QFile::encodeName(temp.path());
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         for (const QByteArrayList& umgebung : {QByteArrayList{}, QByteArrayList{QByteArrayLiteral("XDG_RUNTIME_DIR=")}}) {
             const Lauf lauf = starte({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), pfad},
-                                     Ausgabe::Pipe, umgebung);
+                                     Ausgabe::Pipe, umgebung + QByteArrayList{tmpdir});
             QCOMPARE(lauf.err, QString());
             QCOMPARE(lauf.exitCode, 0);
             QVERIFY(QFileInfo(pfad).size() > 10000);
+            QCOMPARE(bestand(temp.path()), QStringList());
         }
     }
+
+    // The windows without XDG_RUNTIME_DIR: no warning of Qt's, a private
+    // folder of the program's own, removed also when a signal ends it.
+    void privateRuntimeFolderForTheWindows()
+    {
+        QTemporaryDir temp;
+        QProcess programm;
+        programm.setProcessEnvironment(environmentOf(
+            {QStringLiteral("PATH=") + qEnvironmentVariable("PATH"), QStringLiteral("TMPDIR=") + temp.path(),
+             QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+             // Qt's line on the main window's backing store: the window is up.
+             QStringLiteral("QT_LOGGING_RULES=qt.qpa.backingstore=true")}));
+        programm.start(QStringLiteral(TARVEL_BINARY), {});
+        QByteArray fehler;
+        QTRY_VERIFY_WITH_TIMEOUT((fehler += programm.readAllStandardError()).contains("qt.qpa.backingstore"), 60000);
+        const QStringList ordner = QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(ordner.size(), 1);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(temp.filePath(ordner.front())).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+
+        programm.terminate();
+        QVERIFY(programm.waitForFinished(60000));
+        fehler += programm.readAllStandardError();
+        QVERIFY2(!fehler.contains("XDG_RUNTIME_DIR"), fehler.constData());
+        QCOMPARE(bestand(temp.path()), QStringList());
+    }
+
 };
 
 QTEST_GUILESS_MAIN(SchreibfehlerTest)
