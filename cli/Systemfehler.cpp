@@ -58,6 +58,13 @@ std::optional<std::string> pruefeZiel(const std::string& pfad, Ziel& ziel)
     } else if (!S_ISREG(info.st_mode)) {
         return keineGewoehnlicheDateiArt(info.st_mode);
     }
+    // Refused as an ordinary write would refuse it, though the rename could
+    // go through: by the mode bits, since root passes access(2) and every
+    // write, and by access(2) for a file of another owner.
+    if ((info.st_mode & S_IWUSR) == 0)
+        return std::string(systemmeldung::DateiSchreibgeschuetzt);
+    if (::access(ziel.pfad.c_str(), W_OK) != 0)
+        return systemfehlerText(errno);
     ziel.vorher = info;
     return std::nullopt;
 }

@@ -213,11 +213,17 @@ bool legeAn(const QString& ordner)
     if (!alt.open(QIODevice::WriteOnly) || alt.write("alt\n") != 4)
         return false;
     alt.close();
+    QFile geschuetzt(dir.filePath(QStringLiteral("geschuetzt.pdf")));
+    if (!geschuetzt.open(QIODevice::WriteOnly) || geschuetzt.write("alt\n") != 4)
+        return false;
+    geschuetzt.close();
     ::mknod(pfad("geraet").constData(), S_IFCHR | 0666, makedev(1, 7));
     bool gemacht = dir.mkdir(QStringLiteral("ordner")) && ::mkfifo(pfad("fifo").constData(), 0644) == 0 &&
                    ::symlink("alt.pdf", pfad("zu-alt.pdf").constData()) == 0 &&
                    ::symlink("fifo", pfad("zur-fifo").constData()) == 0 &&
-                   ::symlink("nirgends.pdf", pfad("ins-leere.pdf").constData()) == 0;
+                   ::symlink("nirgends.pdf", pfad("ins-leere.pdf").constData()) == 0 &&
+                   ::symlink("geschuetzt.pdf", pfad("zu-geschuetzt.pdf").constData()) == 0 &&
+                   ::chmod(pfad("geschuetzt.pdf").constData(), 0444) == 0;
     const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -325,6 +331,12 @@ private slots:
                                                   << QStringList{QStringLiteral("alt.pdf: %PDF-")};
         QTest::newRow("a link to a regular file: the file written, the link kept")
             << QStringLiteral("zu-alt.pdf") << 0 << QString() << QStringList{QStringLiteral("alt.pdf: %PDF-")};
+        // Also as root, who may write it: the owner's missing write bit refuses it.
+        const QString schreibgeschuetzt = QStringLiteral("die Datei ist schreibgeschützt");
+        QTest::newRow("a write-protected file") << QStringLiteral("geschuetzt.pdf") << 1 << schreibgeschuetzt
+                                                << QStringList();
+        QTest::newRow("a link to a write-protected file") << QStringLiteral("zu-geschuetzt.pdf") << 1
+                                                          << schreibgeschuetzt << QStringList();
         QTest::newRow("a character device") << QStringLiteral("geraet") << 1 << geraet << QStringList();
         QTest::newRow("a FIFO") << QStringLiteral("fifo") << 1 << fifo << QStringList();
         QTest::newRow("a link to a FIFO") << QStringLiteral("zur-fifo") << 1 << fifo << QStringList();
