@@ -270,8 +270,6 @@ private slots:
                                                << voll;
         QTest::newRow("--json to a full device") << args("--rund 1000 --json") << Ausgabe::VollesGeraet << voll;
         QTest::newRow("a table to a full device") << args("--tabelle %1") << Ausgabe::VollesGeraet << voll;
-        QTest::newRow("text with a sheet to a full device: no sheet")
-            << args("--rund 1000 --pdf %2") << Ausgabe::VollesGeraet << voll;
         QTest::newRow("--help to a pipe nobody reads") << args("--help") << Ausgabe::PipeOhneLeser << pipe;
         QTest::newRow("a table to a pipe nobody reads") << args("--tabelle %1") << Ausgabe::PipeOhneLeser << pipe;
         QTest::newRow("the sheet to a pipe nobody reads") << args("--rund 1000 --pdf -") << Ausgabe::PipeOhneLeser
@@ -298,6 +296,31 @@ private slots:
         QCOMPARE(lauf.err, Stdout.arg(grund));
         QCOMPARE(lauf.exitCode, 1);
         QCOMPARE(bestand(ordner.path()), QStringList{QStringLiteral("schleifen.csv: form,")});
+    }
+
+    // The text is lost, the sheet is not: written all the same, and the
+    // failed output reported.
+    void sheetWrittenWhenStandardOutputFails_data()
+    {
+        QTest::addColumn<Ausgabe>("ausgabe");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a full device") << Ausgabe::VollesGeraet << KeinPlatz;
+        QTest::newRow("a pipe nobody reads") << Ausgabe::PipeOhneLeser
+                                             << QStringLiteral("der Empfänger hat die Pipe geschlossen");
+        QTest::newRow("no standard output") << Ausgabe::Geschlossen
+                                            << QStringLiteral("sie ist nicht zum Schreiben geöffnet");
+    }
+    void sheetWrittenWhenStandardOutputFails()
+    {
+        QFETCH(Ausgabe, ausgabe);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+
+        const Lauf lauf = starte({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), pfad}, ausgabe);
+        QCOMPARE(lauf.err, Stdout.arg(grund));
+        QCOMPARE(lauf.exitCode, 1);
+        QCOMPARE(bestand(ordner.path()), QStringList{QStringLiteral("blatt.pdf: %PDF-")});
     }
 
     void sheetPipedToStandardOutputAlone()
