@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Systemfehler.h"
 
+#include "Abbruch.h"
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -174,6 +176,7 @@ std::optional<std::string> ersetzeDateiGanz(const std::string& pfad, std::string
     const int descriptor = neueDatei(ordner, neu);
     if (descriptor < 0)
         return systemfehlerText(errno);
+    const BeiAbbruchEntfernt abbruch(neu, BeiAbbruchEntfernt::Art::Datei);
     if (ziel.vorher)
         uebernimmRechte(descriptor, *ziel.vorher);
     int fehler = fuelleDatei(descriptor, daten);

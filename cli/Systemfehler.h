@@ -25,7 +25,8 @@ int schreibeVollstaendig(int descriptor, std::string_view daten);
 // write-protected file, a folder, a device, a FIFO or a socket is refused
 // and left as it is. A symbolic link to a regular
 // file stays a link: the file it points to is replaced. On failure nothing
-// is left behind and an existing file is untouched. Returns nothing, or
+// is left behind and an existing file is untouched, also when SIGTERM,
+// SIGHUP or SIGINT ends the program during the write. Returns nothing, or
 // the reason in German (as systemfehlerText).
 std::optional<std::string> ersetzeDateiGanz(const std::string& pfad, std::string_view daten);
 

@@ -483,6 +483,46 @@ private slots:
         QCOMPARE(bestand(temp.path()), QStringList());
     }
 
+    // SIGTERM, SIGHUP or SIGINT while the sheet is written (held in its
+    // fsync by strace) leaves no temporary file, and still ends the program.
+    void signalDuringTheWriteLeavesNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void signalDuringTheWriteLeavesNothing()
+    {
+        QFETCH(int, signal);
+        const QProcessEnvironment umgebung = environmentOf(
+            {QStringLiteral("PATH=") + qEnvironmentVariable("PATH"), QStringLiteral("LC_ALL=C.UTF-8")});
+        if (runProgram(QStringLiteral("strace"), {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                                  QStringLiteral("true")}, umgebung).exitCode != 0)
+            QSKIP("strace cannot trace here");
+        QTemporaryDir ordner;
+        QProcess strace;
+        strace.setProcessEnvironment(umgebung);
+        strace.start(QStringLiteral("strace"),
+                     {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                      QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+                      QStringLiteral("inject=fsync:delay_enter=1000000"), QStringLiteral(TARVEL_BINARY),
+                      QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"),
+                      ordner.filePath(QStringLiteral("blatt.pdf"))});
+        QTRY_VERIFY_WITH_TIMEOUT(!bestand(ordner.path()).isEmpty(), 60000);
+        QVERIFY2(bestand(ordner.path()).front().startsWith(QStringLiteral(".tarvel-")),
+                 qPrintable(bestand(ordner.path()).join(u' ')));
+        QFile kinder(QStringLiteral("/proc/%1/task/%1/children").arg(strace.processId()));
+        QVERIFY(kinder.open(QIODevice::ReadOnly));
+        const pid_t tarvel = kinder.readAll().trimmed().toInt();
+        QVERIFY(tarvel > 0);
+
+        QCOMPARE(::kill(tarvel, signal), 0);
+        QVERIFY(strace.waitForFinished(60000));
+        // strace ends as its program did: by the signal.
+        QCOMPARE(strace.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(bestand(ordner.path()), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(SchreibfehlerTest)
