@@ -62,6 +62,9 @@ inline constexpr std::u16string_view UeberHoechstwiderstand = u"Widerstand über
 
 // The warnings of the details window, the command line and the sheet.
 inline constexpr std::u16string_view WarnungInduktivitaet = u"Die Induktivität liegt unter 120 µH.";
+// The round formula below its range: a small loop of many turns.
+inline constexpr std::u16string_view WarnungFormelNegativ =
+    u"Die Formel gilt für diese Schleife nicht: sie ergibt eine negative Induktivität.";
 inline constexpr std::u16string_view WarnungWiderstand = u"Der Widerstand von Spule und Zuleitung liegt über 10 Ω.";
 // The formula says enough, the exact computation does not: the count that
 // does, or that none up to 1000 does.

@@ -129,6 +129,8 @@ void rechneWieDasFenster(const Spulenmodell& fenster, Rechenart art, Schleifener
         e.windungenText = kopie.text(Feld::Edit_N);
     if (e.induktivitaetWarnt)
         e.warnungen.push_back(text(meldung::WarnungInduktivitaet));
+    if (r.induktivitaet && *r.induktivitaet < 0)
+        e.warnungen.push_back(text(meldung::WarnungFormelNegativ));
     if (e.widerstandWarnt)
         e.warnungen.push_back(text(meldung::WarnungWiderstand));
 }

@@ -207,6 +207,12 @@ private slots:
             << QStringList{QStringLiteral("Warnung: Die exakte Induktivität liegt unter 120 µH; erst 13 Windungen "
                                           "ergeben exakt mehr als 120 µH.")}
             << QStringList();
+        QTest::newRow("the round formula below its range: a negative inductance said in words, exit 1")
+            << args("--rund 5 --windungen 5") << QStringList() << 1
+            << QStringList{QStringLiteral("Induktivität nach Formel: -0.1uH"),
+                           QStringLiteral("Warnung: Die Formel gilt für diese Schleife nicht: sie ergibt eine "
+                                          "negative Induktivität.")}
+            << QStringList();
         QTest::newRow("a diameter whose cross-section the window cannot read back")
             << args("--rechteck 1000x2000 --draht 40 --windungen 3") << QStringList() << 1
             << QStringList{QStringLiteral("Meldung: Feld „Querschnitt des Kupfers“ (F): '1,256.640' ist kein gültiger "
