@@ -22,6 +22,13 @@ inline std::u16string GrundVorFehler(std::u16string_view grund, std::u16string_v
 {
     return std::u16string(grund) + u" (im Fenster: " + std::u16string(fensterMeldung) + u")";
 }
+// The reason of a floating-point fault in the resistance: the cross-section
+// as its field shows it.
+inline std::u16string QuerschnittNull(std::u16string_view gezeigt)
+{
+    return u"Der Querschnitt des Kupfers F ist " + std::u16string(gezeigt) +
+           u" mm²; für den Widerstand muss er größer als 0 sein";
+}
 inline std::u16string AusserhalbDerTabelle(std::u16string_view groesse, std::u16string_view wert,
                                            std::u16string_view von, std::u16string_view bis)
 {

@@ -213,6 +213,16 @@ private slots:
                            QStringLiteral("Warnung: Die Formel gilt für diese Schleife nicht: sie ergibt eine "
                                           "negative Induktivität.")}
             << QStringList();
+        QTest::newRow("a cross-section of 0: the reason before the fault")
+            << args("--rund 1000 --windungen 5 --querschnitt 0") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Der Querschnitt des Kupfers F ist 0 mm²; für den Widerstand muss er "
+                                          "größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)")}
+            << QStringList();
+        QTest::newRow("a wire so thin its cross-section shows as 0.000: the reason before the fault")
+            << args("--rund 1000 --windungen 5 --draht 0.02 --abstand 1") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Der Querschnitt des Kupfers F ist 0.000 mm²; für den Widerstand "
+                                          "muss er größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)")}
+            << QStringList();
         QTest::newRow("a diameter whose cross-section the window cannot read back")
             << args("--rechteck 1000x2000 --draht 40 --windungen 3") << QStringList() << 1
             << QStringList{QStringLiteral("Meldung: Feld „Querschnitt des Kupfers“ (F): '1,256.640' ist kein gültiger "
