@@ -404,6 +404,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "-0.03,120,1.5e-7,-0,-0.03,0.3333333333333333\n"},
         SchreibFall{"numbers_with_decimal_comma", Semikolon,
                     {zahl("-0.03"), zahl("-0,03"), wert(-0.03), wert(2.5e-300)}, "-0,03;-0,03;-0,03;2,5e-300\r\n"},
+        // A spreadsheet reads "+5" as the number 5: no formula to defuse.
+        SchreibFall{"a_plus_sign_keeps_a_number", Komma, {zahl("+5"), zahl("+0.5e+3"), zahl("+"), zahl("+-1")},
+                    "+5,+0.5e+3,\"'+\",\"'+-1\"\n"},
         SchreibFall{"comma_is_no_decimal_in_the_comma_dialect", Komma, {zahl("-0,03")}, "\"'-0,03\"\n"},
         SchreibFall{"what_is_no_number_is_text", Komma,
                     {zahl("-"), zahl("=1+2"), zahl("1e"), zahl("--1"), zahl("1.2.3"), zahl(""), wert(HUGE_VAL)},

@@ -223,6 +223,14 @@ private slots:
             << QStringList{QStringLiteral("Meldung: Der Querschnitt des Kupfers F ist 0.000 mm²; für den Widerstand "
                                           "muss er größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)")}
             << QStringList();
+        QTest::newRow("turns with a blank behind them, read as with one before")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--windungen"),
+                           QStringLiteral("5 ")}
+            << QStringList() << 0 << QStringList{QStringLiteral("Induktivität nach Formel: 81.5uH")} << QStringList();
+        QTest::newRow("a negative lead: the field computation's message, exit 1")
+            << args("--rund 1000 --windungen 7 --zuleitung -5") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung der Feldrechnung: Die Zuleitung darf nicht negativ sein")}
+            << QStringList();
         QTest::newRow("a diameter whose cross-section the window cannot read back")
             << args("--rechteck 1000x2000 --draht 40 --windungen 3") << QStringList() << 1
             << QStringList{QStringLiteral("Meldung: Feld „Querschnitt des Kupfers“ (F): '1,256.640' ist kein gültiger "
@@ -446,6 +454,9 @@ private slots:
         QTest::newRow("turns with decimals") << args("--rund 1000 --windungen 2.5")
                                              << QStringLiteral("Wert der Option --windungen: '2.5' ist kein gültiger "
                                                                "Integerwert");
+        QTest::newRow("no file name for the sheet")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), QString()}
+            << QStringLiteral("Wert der Option --pdf: kein Dateiname angegeben");
         QTest::newRow("option named as typed") << args("-rund 1,5")
                                                << QStringLiteral("Wert der Option -rund: '1,5' ist kein gültiger "
                                                                  "Gleitkommawert");
