@@ -425,6 +425,26 @@ TEST(Tabelle, FieldTextsConvertBothWays)
     EXPECT_EQ(NachUtf16("a\xFF" "b"), u"a\uFFFDb");
 }
 
+// A user's text in a message on a terminal: nothing that steers the
+// terminal or turns the text around, letters of every script kept.
+TEST(Tabelle, TextsMadeDisplayable)
+{
+    const std::string ersatz(Utf8Ersatzzeichen);
+    const std::pair<std::string, std::string> faelle[] = {
+        {"\x1B[2Jweg", ersatz + "[2Jweg"},                     // ESC: an escape sequence
+        {"a\xC2\x9B" "2J", "a" + ersatz + "2J"},              // CSI, the one-byte C1 form
+        {"\xE2\x80\xAE" "live", ersatz + "live"},              // RIGHT-TO-LEFT OVERRIDE
+        {"a\xE2\x81\xA6" "b\xE2\x80\x8B", "a" + ersatz + "b" + ersatz},  // an isolate, a zero width space
+        {"Zeile\xE2\x80\xA8zwei\r\n", "Zeile" + ersatz + "zwei" + ersatz + ersatz},
+        {"a\xFF" "b", "a" + ersatz + "b"},
+        {"Höhe €\xF0\x9D\x84\x9E", "Höhe €\xF0\x9D\x84\x9E"},
+    };
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(anzeigbar(text, 200), erwartet) << text;
+    EXPECT_EQ(anzeigbar("äbcdef", 3), "äbc…");
+    EXPECT_EQ(anzeigbar("äbc", 3), "äbc");
+}
+
 // What the writer writes, the reader reads back: the same cells, a formula
 // cell with its apostrophe, the numbers to the same double, in the same dialect.
 TEST(Tabelle, WrittenTableReadsBack)

@@ -457,6 +457,12 @@ private slots:
         QTest::newRow("no file name for the sheet")
             << QStringList{QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), QString()}
             << QStringLiteral("Wert der Option --pdf: kein Dateiname angegeben");
+        // Terminal controls quoted from the call reach standard error replaced.
+        QTest::newRow("an escape sequence in a value")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("\x1b[2J5")}
+            << QStringLiteral("Wert der Option --rund: '\uFFFD[2J5' ist kein gültiger Gleitkommawert");
+        QTest::newRow("an escape sequence in an unknown option")
+            << QStringList{QStringLiteral("--\x1b[31mrot")} << QStringLiteral("unbekannte Option --\uFFFD[31mrot");
         QTest::newRow("option named as typed") << args("-rund 1,5")
                                                << QStringLiteral("Wert der Option -rund: '1,5' ist kein gültiger "
                                                                  "Gleitkommawert");
@@ -493,6 +499,15 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, QStringLiteral("tarvel: ") + meldung + QStringLiteral("\n\n") + hilfeText());
+    }
+
+    void noTerminalControlInTheSheetsFileName()
+    {
+        const QString pfad = QStringLiteral("/gibt-es-nicht/\x1b[2J\u202Eblatt.pdf");
+        const Result result = run({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), pfad});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, QStringLiteral("Die Datei '/gibt-es-nicht/\uFFFD[2J\uFFFDblatt.pdf' kann nicht geschrieben "
+                                            "werden: Datei oder Ordner nicht gefunden.\n"));
     }
 
     void helpNamesTheOptions()
