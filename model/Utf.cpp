@@ -144,4 +144,20 @@ std::string anzeigbar(std::string_view text, std::size_t hoechstens)
     return ergebnis;
 }
 
+std::u16string ohneSteuerzeichen(std::u16string_view text)
+{
+    std::u16string ergebnis;
+    ergebnis.reserve(text.size());
+    for (const char16_t c : text) {
+        const bool leerraum = (c >= u'\t' && c <= u'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+        const bool steuer = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
+                            (c >= 0x2066 && c <= 0x2069);
+        if (leerraum)
+            ergebnis += u' ';
+        else if (!steuer)
+            ergebnis += c;
+    }
+    return ergebnis;
+}
+
 } // namespace tarvel

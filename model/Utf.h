@@ -34,4 +34,10 @@ std::u16string NachUtf16(std::string_view utf8);
 // cut after `hoechstens` characters with "…".
 std::string anzeigbar(std::string_view text, std::size_t hoechstens);
 
+// A user's text as it goes on the sheet or into a table: control characters
+// and explicit direction formatting (embeddings, overrides, isolates) taken
+// out, so that nothing shows as a box or turns the text around; a tab, a
+// line break or a line or paragraph separator becomes a space.
+std::u16string ohneSteuerzeichen(std::u16string_view text);
+
 } // namespace tarvel

@@ -6,6 +6,7 @@
 
 #include "Farben.h"
 #include "QtText.h"
+#include "Utf.h"
 #include "Zahlentext.h"
 
 #include <QColor>
@@ -78,8 +79,11 @@ public:
     }
 
     // The text inside the rect, wrapped at word ends; returns the height it took, mm.
-    double text(const QRectF& rect, int ausrichtung, const QString& text)
+    // Control characters and direction overrides of the user's texts are
+    // left out (Utf.h).
+    double text(const QRectF& rect, int ausrichtung, const QString& roh)
     {
+        const QString text = qt(ohneSteuerzeichen(u16(roh)));
         const int flags = ausrichtung | Qt::TextWordWrap;
         m_p.setPen(m_farbe);
         const QRectF belegt = m_p.boundingRect(px(rect), flags, text);

@@ -657,6 +657,13 @@ private slots:
                               "Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund\n"
                               "Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger Gleitkommawert.\n")
             << 1;
+        QTest::newRow("a direction override in a cell: out of the table, replaced on standard error")
+            << QByteArray("form,S1,S2\nrechteck,\xE2\x80\xAE" "1000,2000\n") << QString()
+            << QStringList{QStringLiteral("rechteck,1000,2000") + leer +
+                           QStringLiteral("Zeile 2: Feld „Breite der Spule“ (S1): '1000' ist kein gültiger "
+                                          "Gleitkommawert.,")}
+            << QStringLiteral("Zeile 2: Feld „Breite der Spule“ (S1): '\uFFFD1000' ist kein gültiger Gleitkommawert.\n")
+            << 1;
         QTest::newRow("the wire twice") << QByteArray("form,S1,S2,d,F\nrechteck,1000,2000,0.8,0.5\n") << QString()
                                         << QStringList{QStringLiteral("rechteck,1000,2000,0.8,0.5") + leer +
                                                        QStringLiteral("Zeile 2: die Spalten d und F schließen sich aus,")}

@@ -212,6 +212,24 @@ private slots:
             QVERIFY2(voll.contains(QString::fromUtf8(stueck)), qPrintable(QString::fromUtf8(stueck) + QStringLiteral(" missing in: ") + voll));
     }
 
+    // The user's texts as they were meant: no override turns one around, no
+    // control character shows as a box; a line break is a space.
+    void userTextsWithoutControlsOrOverrides()
+    {
+        Schleifenblatt blatt = rundBlatt();
+        blatt.einbauort = QStringLiteral("Hof\x1b[2J 3\nSpur\t2");
+        blatt.abnahme.verleger = u"\u202Eevil";
+        blatt.abnahme.detektor = u"\u2067Schrank\u2069 1\u0007";
+        blatt.abnahme.kabel = u"NYY\u202D 2\u202C";
+        const QString text = pdfText(blatt);
+        for (const char* stueck : {"Einbauort: Hof[2J 3 Spur 2", "Verleger: evil", "Detektor / Kanal: Schrank 1",
+                                   "Kabel der Zuleitung: NYY 2"})
+            QVERIFY2(text.contains(QString::fromUtf8(stueck)),
+                     qPrintable(QString::fromUtf8(stueck) + QStringLiteral(" missing in: ") + text));
+        for (const char16_t c : {u'\x1b', u'\u202E', u'\u2067', u'\u2069', u'\u0007', u'\u202D', u'\u202C'})
+            QVERIFY(!text.contains(QChar(c)));
+    }
+
     void sheetIsOneA4PageOfTextAndLines_data() { beideBeispiele(); }
     void sheetIsOneA4PageOfTextAndLines()
     {
