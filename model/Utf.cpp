@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 // The code point at text[i], i moved past it; an invalid sequence (overlong,
@@ -118,10 +120,7 @@ constexpr Bereich Unanzeigbar[] = {
 
 bool unanzeigbar(char32_t c)
 {
-    for (const Bereich& b : Unanzeigbar)
-        if (c >= b.von && c <= b.bis)
-            return true;
-    return false;
+    return std::ranges::any_of(Unanzeigbar, [c](const Bereich& b) { return c >= b.von && c <= b.bis; });
 }
 
 } // namespace
