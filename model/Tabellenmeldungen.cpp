@@ -57,6 +57,12 @@ std::string leer(std::string_view datei)
     return tabelle(datei) + " ist leer.";
 }
 
+std::string utf16(std::string_view datei)
+{
+    return tabelle(datei) + " ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                            "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt.";
+}
+
 // `unbekannt` holds each unknown name with its column, from 1.
 std::string unbekannteSpalten(std::string_view datei, std::size_t zeile,
                               const std::vector<std::pair<std::string, std::size_t>>& unbekannt)

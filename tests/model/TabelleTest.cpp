@@ -196,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
         DialektFall{"column_twice", "form,S1,s1\n", ',', false, {},
                     "Tabelle 't.csv', Zeile 1, Spalte 3: die Spalte 's1' steht schon in Spalte 2."},
         DialektFall{"empty", "", ',', false, {}, "Tabelle 't.csv' ist leer."},
+        DialektFall{"utf16_le_said_how_to_save", "\xFF\xFE" "f", ',', false, {},
+                    "Tabelle 't.csv' ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                    "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt."},
+        DialektFall{"utf16_be_said_how_to_save", "\xFE\xFF", ',', false, {},
+                    "Tabelle 't.csv' ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                    "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt."},
         DialektFall{"only_bom_and_blank_lines", "\xEF\xBB\xBF\r\n;\r\n", ',', false, {}, "Tabelle 't.csv' ist leer."},
         DialektFall{"nul_in_the_header", mitNul("form,S\0" "1\n"), ',', false, {},
                     "Tabelle 't.csv', Zeile 1, Spalte 2: die Zelle enthält ein NUL-Zeichen."},

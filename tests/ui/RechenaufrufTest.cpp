@@ -664,6 +664,11 @@ private slots:
                                           "Gleitkommawert.,")}
             << QStringLiteral("Zeile 2: Feld „Breite der Spule“ (S1): '\uFFFD1000' ist kein gültiger Gleitkommawert.\n")
             << 1;
+        QTest::newRow("a spreadsheet's Unicode-Text: how to save it")
+            << QByteArray("\xFF\xFE" "f\0o\0r\0m\0\t\0D\0", 14) << QString() << QStringList()
+            << QStringLiteral("Tabelle '%1' ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                              "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt.\n")
+            << 1;
         QTest::newRow("the wire twice") << QByteArray("form,S1,S2,d,F\nrechteck,1000,2000,0.8,0.5\n") << QString()
                                         << QStringList{QStringLiteral("rechteck,1000,2000,0.8,0.5") + leer +
                                                        QStringLiteral("Zeile 2: die Spalten d und F schließen sich aus,")}
