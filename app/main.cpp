@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Abbruch.h"
 #include "Blattaufruf.h"
 #include "Kommandozeile.h"
 #include "Programm.h"
@@ -13,6 +14,8 @@
 int main(int argc, char* argv[])
 {
     tarvel::halteStandardkanaele();
+    // Before anything of Qt's asks for it: the sheet's platform set-up too.
+    const tarvel::EigenerLaufzeitordner laufzeitordner;
     // Before QApplication: it needs a display, and --help must not.
     const tarvel::Aufruf aufruf =
         tarvel::leseKommandozeile(tarvel::argumentList(argc, argv), QProcessEnvironment::systemEnvironment());

@@ -3,8 +3,11 @@
 
 #include "QtText.h"
 #include "Systemfehler.h"
+#include "Utf.h"
 
 #include <QByteArray>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -24,24 +27,7 @@ void verwerfe(QtMsgType type, const QMessageLogContext& /*context*/, const QStri
 
 QString anzeigbar(const QString& text, qsizetype hoechstens)
 {
-    QString ergebnis;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i == hoechstens) {
-            ergebnis += QStringLiteral("…");
-            break;
-        }
-        const QChar c = text[i];
-        const bool verboten = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-                              c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
-                              (c.isSurrogate() && !(c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()));
-        if (c.isHighSurrogate() && !verboten) {
-            ergebnis += c;
-            ergebnis += text[++i];
-        } else {
-            ergebnis += verboten ? QChar(QChar::ReplacementCharacter) : c;
-        }
-    }
-    return ergebnis;
+    return QString::fromStdString(anzeigbar(text.toStdString(), static_cast<std::size_t>(hoechstens)));
 }
 
 QString anzeigbar(std::u16string_view text)
@@ -63,8 +49,19 @@ bool Standardkanaele::aus(std::string_view daten)
 
 void Standardkanaele::fehler(std::string_view zeilen)
 {
+    // Whatever a message quotes of the call (a value, a file name, an
+    // option's name) reaches the terminal as the table's messages do.
+    std::string text;
+    text.reserve(zeilen.size());
+    for (std::size_t anfang = 0; anfang < zeilen.size();) {
+        const std::size_t ende = std::min(zeilen.find('\n', anfang), zeilen.size());
+        text += anzeigbar(zeilen.substr(anfang, ende - anfang), std::string::npos);
+        if (ende < zeilen.size())
+            text += '\n';
+        anfang = ende + 1;
+    }
     // A failed standard error leaves nowhere to say so.
-    schreibeStandardkanal(STDERR_FILENO, zeilen);
+    schreibeStandardkanal(STDERR_FILENO, text);
 }
 
 bool Speicherausgabe::aus(std::string_view daten)

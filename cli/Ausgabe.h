@@ -29,7 +29,8 @@ public:
 };
 
 // The program's standard output and error, every write checked; a failed
-// one on standard output is said in one line on standard error.
+// one on standard output is said in one line on standard error. What goes
+// to standard error is made displayable line by line.
 class Standardkanaele final : public Ausgabe {
 public:
     bool aus(std::string_view daten) override;
@@ -49,8 +50,8 @@ public:
 };
 
 // Keeps Qt's own messages off the command line's output while it lives:
-// Qt's platform set-up for a sheet warns without XDG_RUNTIME_DIR, which is
-// no fault of a command line. A fatal message still goes out, as Qt aborts
+// what Qt's platform set-up for a sheet may warn of is no fault of a
+// command line. A fatal message still goes out, as Qt aborts
 // after it.
 class QtMeldungenAus {
 public:
@@ -64,8 +65,8 @@ private:
 };
 
 // A text from the user's file or command line as it may stand on a
-// terminal: control and bidirectional formatting characters as U+FFFD, and
-// a long text cut after `hoechstens` characters.
+// terminal, by the model's one rule (Utf.h): control and format characters
+// as U+FFFD, and a long text cut after `hoechstens` characters.
 QString anzeigbar(const QString& text, qsizetype hoechstens = 200);
 // A reason that quotes the user's cells, cut only where it is very long.
 QString anzeigbar(std::u16string_view text);

@@ -5,6 +5,7 @@
 #include "Kommandozeile.h"
 #include "Meldungen.h"
 #include "QtText.h"
+#include "Windungssuche.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -154,7 +155,9 @@ GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren se
 
 bool gerechnet(const Schleifenergebnis& e)
 {
-    return e.vollstaendig() && !(e.exaktZuSchwach && e.exaktKeine);
+    // Whether or not the formula warned of it too.
+    const bool zuSchwach = e.exaktZuSchwach || (e.exakt_uH && *e.exakt_uH < MindestInduktivitaet);
+    return e.vollstaendig() && !(zuSchwach && e.exaktKeine);
 }
 
 bool gerechnet(const GerechneteSchleife& s)

@@ -32,8 +32,8 @@ GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren se
                                  const std::optional<Kanaleingabe>& kanal = std::nullopt);
 
 // Whether the loop counts as computed for the exit code: no message, and
-// not a count the exact computation finds no use for (no count up to 1000
-// reaches 120 µH there).
+// not a loop under 120 µH that no count up to 1000 brings over it in the
+// exact computation.
 bool gerechnet(const Schleifenergebnis& ergebnis);
 // And its channel, where one is asked for, has its values.
 bool gerechnet(const GerechneteSchleife& schleife);

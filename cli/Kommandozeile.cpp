@@ -6,6 +6,7 @@
 #include "Hilfetext.h"
 #include "Meldungen.h"
 #include "QtText.h"
+#include "Systemfehlertexte.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -71,10 +72,20 @@ std::optional<QString> keineZahl(const QString& text, double* wert = nullptr)
     }
 }
 
+// A whole number with blanks behind it as with blanks before it, which the
+// window's reading takes: " 5" and "5 " alike.
+QString ganzzahlText(const QString& text)
+{
+    QString ohne = text;
+    while (ohne.endsWith(u' '))
+        ohne.chop(1);
+    return ohne;
+}
+
 std::optional<QString> keineGanzzahl(const QString& text)
 {
     try {
-        LeseGanzzahl(u16(text));
+        LeseGanzzahl(u16(ganzzahlText(text)));
         return std::nullopt;
     } catch (const Fehler& f) {
         return qt(meldung::fuer(f));
@@ -237,9 +248,13 @@ private:
             if (!wicklungVon(u16(text)))
                 return qt(aufrufmeldung::WederGleichNochWechselnd(u16(text)));
             return std::nullopt;
+        case Optionswert::Datei:
+            if (text.isEmpty())
+                return QString::fromUtf8(systemmeldung::KeinDateiname.data(),
+                                         static_cast<qsizetype>(systemmeldung::KeinDateiname.size()));
+            break;
         case Optionswert::Keiner:
         case Optionswert::Text:
-        case Optionswert::Datei:
             break;
         }
         return std::nullopt;
@@ -265,9 +280,11 @@ private:
         for (const auto& [option, ziel] : felder)
             if (gesetzt(option))
                 *ziel = text(option);
+        if (eingabe.n)
+            eingabe.n = u16(ganzzahlText(wert(opt::Windungen)));
         if (gesetzt(opt::Schleifen)) {
             Kanaleingabe& kanal = auftrag.kanal.emplace();
-            kanal.schleifen = text(opt::Schleifen);
+            kanal.schleifen = u16(ganzzahlText(wert(opt::Schleifen)));
             if (gesetzt(opt::Luecke))
                 kanal.luecke = text(opt::Luecke);
             if (gesetzt(opt::Schaltung))

@@ -20,12 +20,13 @@ const QString Programmname = QStringLiteral("tarvel");
 int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blattschreiber& blatt)
 {
     const GerechneteSchleife s = rechneEingabe(auftrag.eingabe, PunktUndKomma, auftrag.kanal);
-    // With --pdf - the sheet alone goes to standard output.
+    int exitCode = gerechnet(s) ? Gerechnet : MitMeldung;
+    // With --pdf - the sheet alone goes to standard output. A failed output
+    // does not cost the sheet: it is written all the same.
     if (!auftrag.blatt || auftrag.blatt->pfad != Standardkanal) {
         if (!ausgabe.aus(auftrag.json ? jsonText(s) : alsText(s).toStdString()))
-            return MitMeldung;
+            exitCode = MitMeldung;
     }
-    int exitCode = gerechnet(s) ? Gerechnet : MitMeldung;
     if (auftrag.blatt && blatt)
         exitCode = std::max(exitCode, blatt(auftrag, ausgabe));
     return exitCode;

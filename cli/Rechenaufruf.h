@@ -28,7 +28,8 @@ using Blattschreiber = std::function<int(const Schleifenauftrag& auftrag, Ausgab
 // and an exit code, never in an exception.
 int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt);
 
-// One loop: its text or JSON, then its sheet.
+// One loop: its text or JSON, then its sheet, which is written also when
+// the text could not be.
 int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blattschreiber& blatt);
 
 } // namespace tarvel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Systemfehler.h"
 
+#include "Abbruch.h"
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -58,6 +60,13 @@ std::optional<std::string> pruefeZiel(const std::string& pfad, Ziel& ziel)
     } else if (!S_ISREG(info.st_mode)) {
         return keineGewoehnlicheDateiArt(info.st_mode);
     }
+    // Refused as an ordinary write would refuse it, though the rename could
+    // go through: by the mode bits, since root passes access(2) and every
+    // write, and by access(2) for a file of another owner.
+    if ((info.st_mode & S_IWUSR) == 0)
+        return std::string(systemmeldung::DateiSchreibgeschuetzt);
+    if (::access(ziel.pfad.c_str(), W_OK) != 0)
+        return systemfehlerText(errno);
     ziel.vorher = info;
     return std::nullopt;
 }
@@ -167,6 +176,7 @@ std::optional<std::string> ersetzeDateiGanz(const std::string& pfad, std::string
     const int descriptor = neueDatei(ordner, neu);
     if (descriptor < 0)
         return systemfehlerText(errno);
+    const BeiAbbruchEntfernt abbruch(neu, BeiAbbruchEntfernt::Art::Datei);
     if (ziel.vorher)
         uebernimmRechte(descriptor, *ziel.vorher);
     int fehler = fuelleDatei(descriptor, daten);

@@ -21,10 +21,12 @@ int schreibeVollstaendig(int descriptor, std::string_view daten);
 // Writes `daten` to the file `pfad` all or nothing: into a new file beside
 // it (created as any new file, 0666 less the umask; a replaced file's mode
 // is kept), every write checked, synced, closed and renamed over `pfad`.
-// Only a regular file or a new name is written: a folder, a device, a FIFO
-// or a socket is refused and left as it is. A symbolic link to a regular
+// Only a regular file the user may write or a new name is written: a
+// write-protected file, a folder, a device, a FIFO or a socket is refused
+// and left as it is. A symbolic link to a regular
 // file stays a link: the file it points to is replaced. On failure nothing
-// is left behind and an existing file is untouched. Returns nothing, or
+// is left behind and an existing file is untouched, also when SIGTERM,
+// SIGHUP or SIGINT ends the program during the write. Returns nothing, or
 // the reason in German (as systemfehlerText).
 std::optional<std::string> ersetzeDateiGanz(const std::string& pfad, std::string_view daten);
 

@@ -262,7 +262,7 @@ private:
             if (!wort && !getrimmt(zelle).empty() && liestSichAlsZahl(getrimmt(zelle)))
                 w.zahl(getrimmt(zelle));
             else
-                w.text(zelle);
+                w.text(ohneSteuerzeichen(NachUtf16(zelle)));
         }
     }
 
@@ -388,7 +388,8 @@ private:
             if (const std::u16string warum = warumNichtGerechnet(*s); !warum.empty())
                 grund = ort + warum;
         }
-        w.text(hinweis);
+        // A message may quote the row's cells.
+        w.text(ohneSteuerzeichen(hinweis));
         w.text(e ? e->feldMeldung : std::u16string());
         w.zeilenende();
         return grund;

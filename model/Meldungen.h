@@ -32,6 +32,13 @@ inline std::u16string grundVorFehler(std::u16string_view grund, std::u16string_v
 {
     return std::u16string(grund) + u" (im Fenster: " + std::u16string(fensterMeldung) + u")";
 }
+// The reason of a floating-point fault in the resistance: the cross-section
+// as its field shows it.
+inline std::u16string querschnittNull(std::u16string_view gezeigt)
+{
+    return u"Der Querschnitt des Kupfers F ist " + std::u16string(gezeigt) +
+           u" mm²; für den Widerstand muss er größer als 0 sein";
+}
 inline std::u16string ausserhalbDerTabelle(std::u16string_view groesse, std::u16string_view wert,
                                            std::u16string_view von, std::u16string_view bis)
 {
@@ -72,6 +79,9 @@ inline constexpr std::u16string_view UeberHoechstwiderstand = u"Widerstand über
 
 // The warnings of the details window, the command line and the sheet.
 inline constexpr std::u16string_view WarnungInduktivitaet = u"Die Induktivität liegt unter 120 µH.";
+// The round formula below its range: a small loop of many turns.
+inline constexpr std::u16string_view WarnungFormelNegativ =
+    u"Die Formel gilt für diese Schleife nicht: sie ergibt eine negative Induktivität.";
 inline constexpr std::u16string_view WarnungWiderstand = u"Der Widerstand von Spule und Zuleitung liegt über 10 Ω.";
 // The formula says enough, the exact computation does not: the count that
 // does, or that none up to 1000 does.

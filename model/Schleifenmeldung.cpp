@@ -116,6 +116,9 @@ std::u16string Schleifenergebnis::erklaert(const Meldung& m) const
 {
     if (grundVorFehler(m))
         return meldung::grundVorFehler(feldMeldung, m.text);
+    // Only the resistance divides by F: 0 as typed, or a thin wire's rounded to 0.000.
+    if (const Zeile* f = zeileVon(eingaben, Groesse::F); f && istGleitkommafehler(m) && masse.F <= 0)
+        return meldung::grundVorFehler(meldung::querschnittNull(f->wert), m.text);
     if (m.text == meldung::TabellenFehler) {
         try {
             if (const std::u16string angabe = tabellenAngabe(*this); !angabe.empty())

@@ -131,6 +131,8 @@ void rechneWieDasFenster(Spulenmodell& kopie, const Wirkungen& wirkungen, Rechen
         e.windungenText = kopie.text(Feld::Edit_N);
     if (e.induktivitaetWarnt)
         e.warnungen.push_back(text(meldung::WarnungInduktivitaet));
+    if (r.induktivitaet && *r.induktivitaet < 0)
+        e.warnungen.push_back(text(meldung::WarnungFormelNegativ));
     if (e.widerstandWarnt)
         e.warnungen.push_back(text(meldung::WarnungWiderstand));
 }

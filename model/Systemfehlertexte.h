@@ -29,6 +29,7 @@ std::string_view keineGewoehnlicheDatei(Dateiart art);
 namespace systemmeldung {
 inline constexpr std::string_view VerknuepfungOhneZiel = "die symbolische Verknüpfung zeigt auf keine Datei";
 inline constexpr std::string_view KeinDateiname = "kein Dateiname angegeben";
+inline constexpr std::string_view DateiSchreibgeschuetzt = "die Datei ist schreibgeschützt";
 } // namespace systemmeldung
 
 } // namespace tarvel

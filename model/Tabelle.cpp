@@ -364,6 +364,10 @@ void Tabellenleser::ueberspringeBom()
     }
     if (m_ende - m_pos >= 3 && std::memcmp(m_puffer.data() + m_pos, "\xEF\xBB\xBF", 3) == 0)
         m_pos += 3;
+    // An office program's "Unicode-Text": its NUL bytes would be the first complaint.
+    else if (m_ende - m_pos >= 2 && (std::memcmp(m_puffer.data() + m_pos, "\xFF\xFE", 2) == 0 ||
+                                     std::memcmp(m_puffer.data() + m_pos, "\xFE\xFF", 2) == 0))
+        stoppe(tabellenmeldung::utf16(m_datei));
 }
 
 bool Tabellenleser::leseKopf()
@@ -371,6 +375,8 @@ bool Tabellenleser::leseKopf()
     if (m_kopfGelesen || m_gestoppt)
         return m_kopfGelesen;
     ueberspringeBom();
+    if (m_gestoppt)
+        return false;
     m_datensatz = nullptr;
     const Ende ende = leseSatz();
     if (ende == Ende::Dateiende)

@@ -211,7 +211,7 @@ public:
     void text(std::string_view utf8);
     void text(std::u16string_view text);
     // A number written with '.' or the table's decimal separator, an
-    // optional leading minus and an exponent; it goes out with the table's
+    // optional leading sign and an exponent; it goes out with the table's
     // decimal separator, as a number. Anything else is written as text.
     void zahl(std::string_view zahl);
     // The shortest text that reads back as the same double; an infinity or

@@ -10,37 +10,13 @@ namespace tarvel::tabellenmeldung {
 
 namespace {
 
-// A text from the file or the command line as it may go into a message on a
-// terminal: control characters, bidirectional overrides and invalid bytes
-// become U+FFFD, and a long text is cut after `hoechstens` characters.
-std::string anzeige(std::string_view text, std::size_t hoechstens)
-{
-    std::string ergebnis;
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++zeichen) {
-        if (zeichen == hoechstens) {
-            ergebnis += "…";
-            break;
-        }
-        const char32_t c = Utf8Zeichen(text, i);
-        const bool steuerzeichen = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
-                                   (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
-        if (c == KeinUtf8Zeichen || steuerzeichen)
-            ergebnis += Utf8Ersatzzeichen;
-        else
-            HaengeUtf8An(ergebnis, c);
-    }
-    return ergebnis;
-}
-
-
 constexpr std::size_t DateinameZeichen = 200;
 constexpr std::size_t SpaltennameZeichen = 40;
 constexpr std::size_t GenannteSpalten = 5;
 
 std::string tabelle(std::string_view datei)
 {
-    return "Tabelle '" + anzeige(datei, DateinameZeichen) + "'";
+    return "Tabelle '" + anzeigbar(datei, DateinameZeichen) + "'";
 }
 
 std::string ort(std::string_view datei, std::size_t zeile)
@@ -72,13 +48,19 @@ std::string aufzaehlung(const std::vector<std::string>& teile)
 
 std::string spaltenname(std::string_view name)
 {
-    return "'" + anzeige(name, SpaltennameZeichen) + "'";
+    return "'" + anzeigbar(name, SpaltennameZeichen) + "'";
 }
 
 
 std::string leer(std::string_view datei)
 {
     return tabelle(datei) + " ist leer.";
+}
+
+std::string utf16(std::string_view datei)
+{
+    return tabelle(datei) + " ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                            "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt.";
 }
 
 // `unbekannt` holds each unknown name with its column, from 1.

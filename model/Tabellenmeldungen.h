@@ -16,6 +16,8 @@ namespace tarvel::tabellenmeldung {
 std::string spaltenname(std::string_view name);
 
 std::string leer(std::string_view datei);
+// A file with a UTF-16 byte order mark, and how to save it as the reader takes it.
+std::string utf16(std::string_view datei);
 // `unbekannt` holds each unknown name with its column, from 1.
 std::string unbekannteSpalten(std::string_view datei, std::size_t zeile,
                               const std::vector<std::pair<std::string, std::size_t>>& unbekannt);

@@ -57,7 +57,7 @@ void Tabellenschreiber::zahl(std::string_view zahl)
             ++i;
         return i - anfang;
     };
-    if (i < zahl.size() && zahl[i] == '-')
+    if (i < zahl.size() && (zahl[i] == '-' || zahl[i] == '+'))
         ++i;
     std::size_t mantisse = ziffern();
     std::size_t trennerBei = std::string_view::npos;

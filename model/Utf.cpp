@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 // The code point at text[i], i moved past it; an invalid sequence (overlong,
@@ -99,6 +101,62 @@ std::u16string NachUtf16(std::string_view utf8)
         }
     }
     return text;
+}
+
+namespace {
+
+// The control (Cc) and format (Cf) characters and the line and paragraph
+// separators, as ranges of code points.
+struct Bereich {
+    char32_t von, bis;
+};
+constexpr Bereich Unanzeigbar[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD}, {0x070F, 0x070F}, {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+    {0xFFF9, 0xFFFB}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool unanzeigbar(char32_t c)
+{
+    return std::ranges::any_of(Unanzeigbar, [c](const Bereich& b) { return c >= b.von && c <= b.bis; });
+}
+
+} // namespace
+
+std::string anzeigbar(std::string_view text, std::size_t hoechstens)
+{
+    std::string ergebnis;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++zeichen) {
+        if (zeichen == hoechstens) {
+            ergebnis += "…";
+            break;
+        }
+        const char32_t c = Utf8Zeichen(text, i);
+        if (c == KeinUtf8Zeichen || unanzeigbar(c))
+            ergebnis += Utf8Ersatzzeichen;
+        else
+            HaengeUtf8An(ergebnis, c);
+    }
+    return ergebnis;
+}
+
+std::u16string ohneSteuerzeichen(std::u16string_view text)
+{
+    std::u16string ergebnis;
+    ergebnis.reserve(text.size());
+    for (const char16_t c : text) {
+        const bool leerraum = (c >= u'\t' && c <= u'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+        const bool steuer = c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) ||
+                            (c >= 0x2066 && c <= 0x2069);
+        if (leerraum)
+            ergebnis += u' ';
+        else if (!steuer)
+            ergebnis += c;
+    }
+    return ergebnis;
 }
 
 } // namespace tarvel

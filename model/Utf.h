@@ -27,4 +27,17 @@ std::string NachUtf8(std::u16string_view text);
 // UTF-8 to UTF-16, each byte of an invalid sequence as U+FFFD.
 std::u16string NachUtf16(std::string_view utf8);
 
+// A text from a file or the command line as it may stand in a message on a
+// terminal: control characters (C0 and C1, so no escape sequence), format
+// characters (bidirectional overrides and isolates, zero widths), line and
+// paragraph separators and invalid bytes become U+FFFD, and a long text is
+// cut after `hoechstens` characters with "…".
+std::string anzeigbar(std::string_view text, std::size_t hoechstens);
+
+// A user's text as it goes on the sheet or into a table: control characters
+// and explicit direction formatting (embeddings, overrides, isolates) taken
+// out, so that nothing shows as a box or turns the text around; a tab, a
+// line break or a line or paragraph separator becomes a space.
+std::u16string ohneSteuerzeichen(std::u16string_view text);
+
 } // namespace tarvel

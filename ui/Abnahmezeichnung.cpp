@@ -26,7 +26,7 @@ void eintrag(Zeichner& z, const QRectF& platz, const QString& wert, bool fett = 
         return;
     }
     z.schrift(R.text, fett, farbe);
-    z.text(platz, Qt::AlignLeft | Qt::AlignTop, wert);
+    z.gekuerzt(platz, Qt::AlignLeft | Qt::AlignTop, wert);
 }
 
 // The columns of the record's measurements: what, measured, computed,
@@ -71,7 +71,7 @@ void zeichneMessung(Zeichner& z, double oben, const QString& was, const QString&
     eintrag(z, messZelle(1, oben), gemessen);
     if (!berechnet.isEmpty()) {
         z.schrift(R.text);
-        z.text(messZelle(2, oben), Qt::AlignLeft | Qt::AlignTop, berechnet);
+        z.gekuerzt(messZelle(2, oben), Qt::AlignLeft | Qt::AlignTop, berechnet);
     }
 }
 

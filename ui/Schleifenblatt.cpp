@@ -27,6 +27,9 @@ QString titel(const Schleifenblatt& blatt)
     return blatt.kanal ? QStringLiteral("Tarvel – Schleifenblatt: Detektorkanal") : QStringLiteral("Tarvel – Schleifenblatt");
 }
 
+// The most a site takes on the page; a longer one is cut.
+constexpr int EinbauortZeilen = 3;
+
 // Title, time and site; returns where the next part starts.
 double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
 {
@@ -48,8 +51,8 @@ double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
         y += zeile;
     } else {
         z.schrift(R.text);
-        y += std::max(zeile, z.text({beschriftungBreite, y, R.breite - beschriftungBreite, 40},
-                                    Qt::AlignLeft | Qt::AlignTop, blatt.einbauort));
+        y += std::max(zeile, z.gekuerzt({beschriftungBreite, y, R.breite - beschriftungBreite, 40},
+                                        Qt::AlignLeft | Qt::AlignTop, blatt.einbauort, EinbauortZeilen));
     }
     y += 3;
     z.linie({0, y}, {R.breite, y}, R.trennlinie, clGray);

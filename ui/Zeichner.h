@@ -6,6 +6,7 @@
 
 #include "Farben.h"
 #include "QtText.h"
+#include "Utf.h"
 #include "Zahlentext.h"
 
 #include <QColor>
@@ -78,14 +79,47 @@ public:
     }
 
     // The text inside the rect, wrapped at word ends; returns the height it took, mm.
-    double text(const QRectF& rect, int ausrichtung, const QString& text)
+    // Control characters and direction overrides of the user's texts are
+    // left out (Utf.h).
+    double text(const QRectF& rect, int ausrichtung, const QString& roh)
     {
+        const QString text = qt(ohneSteuerzeichen(u16(roh)));
         const int flags = ausrichtung | Qt::TextWordWrap;
         m_p.setPen(m_farbe);
         const QRectF belegt = m_p.boundingRect(px(rect), flags, text);
         if (m_zeichnen)
             m_p.drawText(px(rect), flags, text);
         return mm(belegt.height());
+    }
+
+    // A user's text of any length in at most `zeilen` lines of the rect's
+    // width: cut where it would need more, visibly, with "…"; returns the
+    // height it took, mm.
+    double gekuerzt(const QRectF& rect, int ausrichtung, const QString& roh, int zeilen = 1)
+    {
+        const QString text = qt(ohneSteuerzeichen(u16(roh)));
+        const int flags = ausrichtung | Qt::TextWordWrap;
+        const QRectF raum = px(rect);
+        const double hoehe = m_p.fontMetrics().lineSpacing() * zeilen + 1;
+        auto passt = [&](const QString& t) {
+            const QRectF belegt = m_p.boundingRect(raum, flags, t);
+            return belegt.height() <= hoehe && belegt.width() <= raum.width() + 1;
+        };
+        if (passt(text))
+            return this->text(rect, ausrichtung, text);
+        // The longest start that fits with the ellipsis.
+        qsizetype gut = 0;
+        qsizetype schlecht = text.size();
+        while (schlecht - gut > 1) {
+            const qsizetype mitte = (gut + schlecht) / 2;
+            if (passt(text.left(mitte) + u'…'))
+                gut = mitte;
+            else
+                schlecht = mitte;
+        }
+        if (gut > 0 && text[gut - 1].isHighSurrogate())
+            --gut;
+        return this->text(rect, ausrichtung, text.left(gut).trimmed() + u'…');
     }
 
     double textBreite(const QString& text) const { return mm(m_p.fontMetrics().horizontalAdvance(text)); }

@@ -196,6 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
         DialektFall{"column_twice", "form,S1,s1\n", ',', false, {},
                     "Tabelle 't.csv', Zeile 1, Spalte 3: die Spalte 's1' steht schon in Spalte 2."},
         DialektFall{"empty", "", ',', false, {}, "Tabelle 't.csv' ist leer."},
+        DialektFall{"utf16_le_said_how_to_save", "\xFF\xFE" "f", ',', false, {},
+                    "Tabelle 't.csv' ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                    "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt."},
+        DialektFall{"utf16_be_said_how_to_save", "\xFE\xFF", ',', false, {},
+                    "Tabelle 't.csv' ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                    "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt."},
         DialektFall{"only_bom_and_blank_lines", "\xEF\xBB\xBF\r\n;\r\n", ',', false, {}, "Tabelle 't.csv' ist leer."},
         DialektFall{"nul_in_the_header", mitNul("form,S\0" "1\n"), ',', false, {},
                     "Tabelle 't.csv', Zeile 1, Spalte 2: die Zelle enthält ein NUL-Zeichen."},
@@ -404,6 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "-0.03,120,1.5e-7,-0,-0.03,0.3333333333333333\n"},
         SchreibFall{"numbers_with_decimal_comma", Semikolon,
                     {zahl("-0.03"), zahl("-0,03"), wert(-0.03), wert(2.5e-300)}, "-0,03;-0,03;-0,03;2,5e-300\r\n"},
+        // A spreadsheet reads "+5" as the number 5: no formula to defuse.
+        SchreibFall{"a_plus_sign_keeps_a_number", Komma, {zahl("+5"), zahl("+0.5e+3"), zahl("+"), zahl("+-1")},
+                    "+5,+0.5e+3,\"'+\",\"'+-1\"\n"},
         SchreibFall{"comma_is_no_decimal_in_the_comma_dialect", Komma, {zahl("-0,03")}, "\"'-0,03\"\n"},
         SchreibFall{"what_is_no_number_is_text", Komma,
                     {zahl("-"), zahl("=1+2"), zahl("1e"), zahl("--1"), zahl("1.2.3"), zahl(""), wert(HUGE_VAL)},
@@ -420,6 +429,26 @@ TEST(Tabelle, FieldTextsConvertBothWays)
     EXPECT_EQ(schreiber.ausgabe(), "Höhe \xEF\xBF\xBD €\xF0\x9D\x84\x9E");
     EXPECT_EQ(NachUtf16("Höhe €\xF0\x9D\x84\x9E"), u"Höhe €\U0001D11E");
     EXPECT_EQ(NachUtf16("a\xFF" "b"), u"a\uFFFDb");
+}
+
+// A user's text in a message on a terminal: nothing that steers the
+// terminal or turns the text around, letters of every script kept.
+TEST(Tabelle, TextsMadeDisplayable)
+{
+    const std::string ersatz(Utf8Ersatzzeichen);
+    const std::pair<std::string, std::string> faelle[] = {
+        {"\x1B[2Jweg", ersatz + "[2Jweg"},                     // ESC: an escape sequence
+        {"a\xC2\x9B" "2J", "a" + ersatz + "2J"},              // CSI, the one-byte C1 form
+        {"\xE2\x80\xAE" "live", ersatz + "live"},              // RIGHT-TO-LEFT OVERRIDE
+        {"a\xE2\x81\xA6" "b\xE2\x80\x8B", "a" + ersatz + "b" + ersatz},  // an isolate, a zero width space
+        {"Zeile\xE2\x80\xA8zwei\r\n", "Zeile" + ersatz + "zwei" + ersatz + ersatz},
+        {"a\xFF" "b", "a" + ersatz + "b"},
+        {"Höhe €\xF0\x9D\x84\x9E", "Höhe €\xF0\x9D\x84\x9E"},
+    };
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(anzeigbar(text, 200), erwartet) << text;
+    EXPECT_EQ(anzeigbar("äbcdef", 3), "äbc…");
+    EXPECT_EQ(anzeigbar("äbc", 3), "äbc");
 }
 
 // What the writer writes, the reader reads back: the same cells, a formula

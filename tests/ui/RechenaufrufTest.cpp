@@ -207,6 +207,30 @@ private slots:
             << QStringList{QStringLiteral("Warnung: Die exakte Induktivität liegt unter 120 µH; erst 13 Windungen "
                                           "ergeben exakt mehr als 120 µH.")}
             << QStringList();
+        QTest::newRow("the round formula below its range: a negative inductance said in words, exit 1")
+            << args("--rund 5 --windungen 5") << QStringList() << 1
+            << QStringList{QStringLiteral("Induktivität nach Formel: -0.1uH"),
+                           QStringLiteral("Warnung: Die Formel gilt für diese Schleife nicht: sie ergibt eine "
+                                          "negative Induktivität.")}
+            << QStringList();
+        QTest::newRow("a cross-section of 0: the reason before the fault")
+            << args("--rund 1000 --windungen 5 --querschnitt 0") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Der Querschnitt des Kupfers F ist 0 mm²; für den Widerstand muss er "
+                                          "größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)")}
+            << QStringList();
+        QTest::newRow("a wire so thin its cross-section shows as 0.000: the reason before the fault")
+            << args("--rund 1000 --windungen 5 --draht 0.02 --abstand 1") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung: Der Querschnitt des Kupfers F ist 0.000 mm²; für den Widerstand "
+                                          "muss er größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)")}
+            << QStringList();
+        QTest::newRow("turns with a blank behind them, read as with one before")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--windungen"),
+                           QStringLiteral("5 ")}
+            << QStringList() << 0 << QStringList{QStringLiteral("Induktivität nach Formel: 81.5uH")} << QStringList();
+        QTest::newRow("a negative lead: the field computation's message, exit 1")
+            << args("--rund 1000 --windungen 7 --zuleitung -5") << QStringList() << 1
+            << QStringList{QStringLiteral("Meldung der Feldrechnung: Die Zuleitung darf nicht negativ sein")}
+            << QStringList();
         QTest::newRow("a diameter whose cross-section the window cannot read back")
             << args("--rechteck 1000x2000 --draht 40 --windungen 3") << QStringList() << 1
             << QStringList{QStringLiteral("Meldung: Feld „Querschnitt des Kupfers“ (F): '1,256.640' ist kein gültiger "
@@ -430,6 +454,15 @@ private slots:
         QTest::newRow("turns with decimals") << args("--rund 1000 --windungen 2.5")
                                              << QStringLiteral("Wert der Option --windungen: '2.5' ist kein gültiger "
                                                                "Integerwert");
+        QTest::newRow("no file name for the sheet")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), QString()}
+            << QStringLiteral("Wert der Option --pdf: kein Dateiname angegeben");
+        // Terminal controls quoted from the call reach standard error replaced.
+        QTest::newRow("an escape sequence in a value")
+            << QStringList{QStringLiteral("--rund"), QStringLiteral("\x1b[2J5")}
+            << QStringLiteral("Wert der Option --rund: '\uFFFD[2J5' ist kein gültiger Gleitkommawert");
+        QTest::newRow("an escape sequence in an unknown option")
+            << QStringList{QStringLiteral("--\x1b[31mrot")} << QStringLiteral("unbekannte Option --\uFFFD[31mrot");
         QTest::newRow("option named as typed") << args("-rund 1,5")
                                                << QStringLiteral("Wert der Option -rund: '1,5' ist kein gültiger "
                                                                  "Gleitkommawert");
@@ -466,6 +499,15 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, QStringLiteral("tarvel: ") + meldung + QStringLiteral("\n\n") + hilfeText());
+    }
+
+    void noTerminalControlInTheSheetsFileName()
+    {
+        const QString pfad = QStringLiteral("/gibt-es-nicht/\x1b[2J\u202Eblatt.pdf");
+        const Result result = run({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), pfad});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, QStringLiteral("Die Datei '/gibt-es-nicht/\uFFFD[2J\uFFFDblatt.pdf' kann nicht geschrieben "
+                                            "werden: Datei oder Ordner nicht gefunden.\n"));
     }
 
     void helpNamesTheOptions()
@@ -614,6 +656,18 @@ private slots:
             << QStringLiteral("Zeile 2: form '=HYPERLINK(\"http://x\")' ist weder rechteck noch rund\n"
                               "Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund\n"
                               "Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger Gleitkommawert.\n")
+            << 1;
+        QTest::newRow("a direction override in a cell: out of the table, replaced on standard error")
+            << QByteArray("form,S1,S2\nrechteck,\xE2\x80\xAE" "1000,2000\n") << QString()
+            << QStringList{QStringLiteral("rechteck,1000,2000") + leer +
+                           QStringLiteral("Zeile 2: Feld „Breite der Spule“ (S1): '1000' ist kein gültiger "
+                                          "Gleitkommawert.,")}
+            << QStringLiteral("Zeile 2: Feld „Breite der Spule“ (S1): '\uFFFD1000' ist kein gültiger Gleitkommawert.\n")
+            << 1;
+        QTest::newRow("a spreadsheet's Unicode-Text: how to save it")
+            << QByteArray("\xFF\xFE" "f\0o\0r\0m\0\t\0D\0", 14) << QString() << QStringList()
+            << QStringLiteral("Tabelle '%1' ist UTF-16-Text (etwa „Unicode-Text“ einer Tabellenkalkulation): bitte als "
+                              "„CSV UTF-8“ speichern, mit Komma oder Semikolon getrennt.\n")
             << 1;
         QTest::newRow("the wire twice") << QByteArray("form,S1,S2,d,F\nrechteck,1000,2000,0.8,0.5\n") << QString()
                                         << QStringList{QStringLiteral("rechteck,1000,2000,0.8,0.5") + leer +

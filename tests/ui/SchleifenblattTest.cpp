@@ -213,6 +213,68 @@ private slots:
             QVERIFY2(voll.contains(QString::fromUtf8(stueck)), qPrintable(QString::fromUtf8(stueck) + QStringLiteral(" missing in: ") + voll));
     }
 
+    // The user's texts as they were meant: no override turns one around, no
+    // control character shows as a box; a line break is a space.
+    void userTextsWithoutControlsOrOverrides()
+    {
+        Schleifenblatt blatt = rundBlatt();
+        blatt.einbauort = QStringLiteral("Hof\x1b[2J 3\nSpur\t2");
+        blatt.abnahme.verleger = u"\u202Eevil";
+        blatt.abnahme.detektor = u"\u2067Schrank\u2069 1\u0007";
+        blatt.abnahme.kabel = u"NYY\u202D 2\u202C";
+        const QString text = pdfText(blatt);
+        for (const char* stueck : {"Einbauort: Hof[2J 3 Spur 2", "Verleger: evil", "Detektor / Kanal: Schrank 1",
+                                   "Kabel der Zuleitung: NYY 2"})
+            QVERIFY2(text.contains(QString::fromUtf8(stueck)),
+                     qPrintable(QString::fromUtf8(stueck) + QStringLiteral(" missing in: ") + text));
+        for (const char16_t c : {u'\x1b', u'\u202E', u'\u2067', u'\u2069', u'\u0007', u'\u202D', u'\u202C'})
+            QVERIFY(!text.contains(QChar(c)));
+    }
+
+    // Texts of any length are cut, visibly, to the room they have: every
+    // word on the page, the record above the foot.
+    void longTextsAreCutAndTheBodyStaysOnThePage()
+    {
+        Schleifenblatt blatt = rundBlatt();
+        blatt.einbauort = QStringLiteral("Kreuzung ").repeated(560);  // 5000 characters
+        const QString detektor = QStringLiteral("Schrank ").repeated(150);
+        blatt.abnahme.detektor = u16(detektor);
+        blatt.abnahme.kabel = std::u16string(1200, u'K');  // one word wider than its cell
+        blatt.abnahme.verleger = std::u16string(300, u'V');
+        blatt.abnahme.gemessenR_ohm = 1.7976931348623157e308;
+        blatt.widerstandGesamt_ohm = 21.99;
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+        schreibeSchleifenblatt(blatt, pfad);
+        verifyOneA4Page(pfad);
+
+        const Result boxen = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pfad, QStringLiteral("-")});
+        QCOMPARE(boxen.exitCode, 0);
+        const QRegularExpression seite(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re"));
+        const QRegularExpressionMatch groesse = seite.match(boxen.out);
+        QVERIFY(groesse.hasMatch());
+        const QRectF blattRaum(0, 0, groesse.captured(1).toDouble(), groesse.captured(2).toDouble());
+        const QRegularExpression wort(QStringLiteral(
+            R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
+        double bewertungUnten = -1;
+        double fussOben = -1;
+        int ellipsen = 0;
+        for (const QRegularExpressionMatch& m : wort.globalMatch(boxen.out)) {
+            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            QVERIFY2(blattRaum.contains(box), qPrintable(m.captured(5)));
+            if (m.captured(5) == QStringLiteral("Bewertung."))
+                bewertungUnten = box.bottom();
+            if (m.captured(5) == QStringLiteral("Tarvel") && box.top() > blattRaum.height() / 2)
+                fussOben = box.top();
+            ellipsen += static_cast<int>(m.captured(5).count(u'…'));
+        }
+        QVERIFY(bewertungUnten > 0 && fussOben > 0);
+        QVERIFY2(bewertungUnten < fussOben, qPrintable(QStringLiteral("%1 / %2").arg(bewertungUnten).arg(fussOben)));
+        // The site, the detector, the cable, the installer, the measured resistance.
+        QCOMPARE(ellipsen, 5);
+    }
+
     void sheetIsOneA4PageOfTextAndLines_data() { beideBeispiele(); }
     void sheetIsOneA4PageOfTextAndLines()
     {

@@ -5,6 +5,8 @@
 // disk; a failed write ends with exit 1 and one German line; no message of
 // Qt's own beside the program's output.
 
+#include "ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -211,11 +213,17 @@ bool legeAn(const QString& ordner)
     if (!alt.open(QIODevice::WriteOnly) || alt.write("alt\n") != 4)
         return false;
     alt.close();
+    QFile geschuetzt(dir.filePath(QStringLiteral("geschuetzt.pdf")));
+    if (!geschuetzt.open(QIODevice::WriteOnly) || geschuetzt.write("alt\n") != 4)
+        return false;
+    geschuetzt.close();
     ::mknod(pfad("geraet").constData(), S_IFCHR | 0666, makedev(1, 7));
     bool gemacht = dir.mkdir(QStringLiteral("ordner")) && ::mkfifo(pfad("fifo").constData(), 0644) == 0 &&
                    ::symlink("alt.pdf", pfad("zu-alt.pdf").constData()) == 0 &&
                    ::symlink("fifo", pfad("zur-fifo").constData()) == 0 &&
-                   ::symlink("nirgends.pdf", pfad("ins-leere.pdf").constData()) == 0;
+                   ::symlink("nirgends.pdf", pfad("ins-leere.pdf").constData()) == 0 &&
+                   ::symlink("geschuetzt.pdf", pfad("zu-geschuetzt.pdf").constData()) == 0 &&
+                   ::chmod(pfad("geschuetzt.pdf").constData(), 0444) == 0;
     const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -262,8 +270,6 @@ private slots:
                                                << voll;
         QTest::newRow("--json to a full device") << args("--rund 1000 --json") << Ausgabe::VollesGeraet << voll;
         QTest::newRow("a table to a full device") << args("--tabelle %1") << Ausgabe::VollesGeraet << voll;
-        QTest::newRow("text with a sheet to a full device: no sheet")
-            << args("--rund 1000 --pdf %2") << Ausgabe::VollesGeraet << voll;
         QTest::newRow("--help to a pipe nobody reads") << args("--help") << Ausgabe::PipeOhneLeser << pipe;
         QTest::newRow("a table to a pipe nobody reads") << args("--tabelle %1") << Ausgabe::PipeOhneLeser << pipe;
         QTest::newRow("the sheet to a pipe nobody reads") << args("--rund 1000 --pdf -") << Ausgabe::PipeOhneLeser
@@ -290,6 +296,31 @@ private slots:
         QCOMPARE(lauf.err, Stdout.arg(grund));
         QCOMPARE(lauf.exitCode, 1);
         QCOMPARE(bestand(ordner.path()), QStringList{QStringLiteral("schleifen.csv: form,")});
+    }
+
+    // The text is lost, the sheet is not: written all the same, and the
+    // failed output reported.
+    void sheetWrittenWhenStandardOutputFails_data()
+    {
+        QTest::addColumn<Ausgabe>("ausgabe");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a full device") << Ausgabe::VollesGeraet << KeinPlatz;
+        QTest::newRow("a pipe nobody reads") << Ausgabe::PipeOhneLeser
+                                             << QStringLiteral("der Empfänger hat die Pipe geschlossen");
+        QTest::newRow("no standard output") << Ausgabe::Geschlossen
+                                            << QStringLiteral("sie ist nicht zum Schreiben geöffnet");
+    }
+    void sheetWrittenWhenStandardOutputFails()
+    {
+        QFETCH(Ausgabe, ausgabe);
+        QFETCH(QString, grund);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+
+        const Lauf lauf = starte({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), pfad}, ausgabe);
+        QCOMPARE(lauf.err, Stdout.arg(grund));
+        QCOMPARE(lauf.exitCode, 1);
+        QCOMPARE(bestand(ordner.path()), QStringList{QStringLiteral("blatt.pdf: %PDF-")});
     }
 
     void sheetPipedToStandardOutputAlone()
@@ -323,6 +354,12 @@ private slots:
                                                   << QStringList{QStringLiteral("alt.pdf: %PDF-")};
         QTest::newRow("a link to a regular file: the file written, the link kept")
             << QStringLiteral("zu-alt.pdf") << 0 << QString() << QStringList{QStringLiteral("alt.pdf: %PDF-")};
+        // Also as root, who may write it: the owner's missing write bit refuses it.
+        const QString schreibgeschuetzt = QStringLiteral("die Datei ist schreibgeschützt");
+        QTest::newRow("a write-protected file") << QStringLiteral("geschuetzt.pdf") << 1 << schreibgeschuetzt
+                                                << QStringList();
+        QTest::newRow("a link to a write-protected file") << QStringLiteral("zu-geschuetzt.pdf") << 1
+                                                          << schreibgeschuetzt << QStringList();
         QTest::newRow("a character device") << QStringLiteral("geraet") << 1 << geraet << QStringList();
         QTest::newRow("a FIFO") << QStringLiteral("fifo") << 1 << fifo << QStringList();
         QTest::newRow("a link to a FIFO") << QStringLiteral("zur-fifo") << 1 << fifo << QStringList();
@@ -401,18 +438,90 @@ private slots:
     }
 
     // Without XDG_RUNTIME_DIR Qt's platform set-up would warn on standard
-    // error; the command line prints only its own output.
+    // error; the command line prints only its own output, and the runtime
+    // folder it made in the temporary folder is gone at its end.
     void noQtMessageWithoutARuntimeFolder()
     {
         QTemporaryDir ordner;
+        QTemporaryDir temp;
+        const QByteArray tmpdir = "TMPDIR=" + QFile::encodeName(temp.path());
         const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
         for (const QByteArrayList& umgebung : {QByteArrayList{}, QByteArrayList{QByteArrayLiteral("XDG_RUNTIME_DIR=")}}) {
             const Lauf lauf = starte({QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"), pfad},
-                                     Ausgabe::Pipe, umgebung);
+                                     Ausgabe::Pipe, umgebung + QByteArrayList{tmpdir});
             QCOMPARE(lauf.err, QString());
             QCOMPARE(lauf.exitCode, 0);
             QVERIFY(QFileInfo(pfad).size() > 10000);
+            QCOMPARE(bestand(temp.path()), QStringList());
         }
+    }
+
+    // The windows without XDG_RUNTIME_DIR: no warning of Qt's, a private
+    // folder of the program's own, removed also when a signal ends it.
+    void privateRuntimeFolderForTheWindows()
+    {
+        QTemporaryDir temp;
+        QProcess programm;
+        programm.setProcessEnvironment(environmentOf(
+            {QStringLiteral("PATH=") + qEnvironmentVariable("PATH"), QStringLiteral("TMPDIR=") + temp.path(),
+             QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+             // Qt's line on the main window's backing store: the window is up.
+             QStringLiteral("QT_LOGGING_RULES=qt.qpa.backingstore=true")}));
+        programm.start(QStringLiteral(TARVEL_BINARY), {});
+        QByteArray fehler;
+        QTRY_VERIFY_WITH_TIMEOUT((fehler += programm.readAllStandardError()).contains("qt.qpa.backingstore"), 60000);
+        const QStringList ordner = QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(ordner.size(), 1);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(temp.filePath(ordner.front())).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+
+        programm.terminate();
+        QVERIFY(programm.waitForFinished(60000));
+        fehler += programm.readAllStandardError();
+        QVERIFY2(!fehler.contains("XDG_RUNTIME_DIR"), fehler.constData());
+        QCOMPARE(bestand(temp.path()), QStringList());
+    }
+
+    // SIGTERM, SIGHUP or SIGINT while the sheet is written (held in its
+    // fsync by strace) leaves no temporary file, and still ends the program.
+    void signalDuringTheWriteLeavesNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void signalDuringTheWriteLeavesNothing()
+    {
+        QFETCH(int, signal);
+        const QProcessEnvironment umgebung = environmentOf(
+            {QStringLiteral("PATH=") + qEnvironmentVariable("PATH"), QStringLiteral("LC_ALL=C.UTF-8")});
+        if (runProgram(QStringLiteral("strace"), {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                                  QStringLiteral("true")}, umgebung).exitCode != 0)
+            QSKIP("strace cannot trace here");
+        QTemporaryDir ordner;
+        QProcess strace;
+        strace.setProcessEnvironment(umgebung);
+        strace.start(QStringLiteral("strace"),
+                     {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                      QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+                      QStringLiteral("inject=fsync:delay_enter=1000000"), QStringLiteral(TARVEL_BINARY),
+                      QStringLiteral("--rund"), QStringLiteral("1000"), QStringLiteral("--pdf"),
+                      ordner.filePath(QStringLiteral("blatt.pdf"))});
+        QTRY_VERIFY_WITH_TIMEOUT(!bestand(ordner.path()).isEmpty(), 60000);
+        QVERIFY2(bestand(ordner.path()).front().startsWith(QStringLiteral(".tarvel-")),
+                 qPrintable(bestand(ordner.path()).join(u' ')));
+        QFile kinder(QStringLiteral("/proc/%1/task/%1/children").arg(strace.processId()));
+        QVERIFY(kinder.open(QIODevice::ReadOnly));
+        const pid_t tarvel = kinder.readAll().trimmed().toInt();
+        QVERIFY(tarvel > 0);
+
+        QCOMPARE(::kill(tarvel, signal), 0);
+        QVERIFY(strace.waitForFinished(60000));
+        // strace ends as its program did: by the signal.
+        QCOMPARE(strace.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(bestand(ordner.path()), QStringList());
     }
 };
 
