@@ -15,7 +15,7 @@ packages=(
   python3 gzip
   lintian man-db groff-base binutils
   weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n
-  orca speech-dispatcher at-spi2-core python3-pyatspi xdotool
+  orca speech-dispatcher at-spi2-core python3-pyatspi xdotool strace
   openbox
   emscripten chromium python3-websocket
 )
