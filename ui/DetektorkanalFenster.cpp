@@ -205,23 +205,13 @@ void DetektorkanalFenster::keyPressEvent(QKeyEvent* event)
 
 bool DetektorkanalFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    // Compared by address only: the coil window may be half destroyed.
-    if (watched == m_spulenfensterObjekt && event->type() == QEvent::Hide && !event->spontaneous())
-        hide();
+    versteckeMitSpulenfenster(*this, m_spulenfensterObjekt, watched, *event);
     return false;
 }
 
 DetektorkanalFenster& oeffneDetektorkanal(Spulenfenster& spulenfenster)
 {
-    auto* fenster = spulenfenster.findChild<DetektorkanalFenster*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fenster)
-        fenster = new DetektorkanalFenster(spulenfenster);
-    // Sized to its rows before it is placed.
-    fenster->aktualisiere();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-    return *fenster;
+    return oeffneBeiSpulenfenster<DetektorkanalFenster>(spulenfenster);
 }
 
 }  // namespace tarvel

@@ -329,23 +329,13 @@ void ErkennungFenster::keyPressEvent(QKeyEvent* event)
 
 bool ErkennungFenster::eventFilter(QObject* watched, QEvent* event)
 {
-    // Compared by address only: the coil window may be half destroyed.
-    if (watched == m_spulenfensterObjekt && event->type() == QEvent::Hide && !event->spontaneous())
-        hide();
+    versteckeMitSpulenfenster(*this, m_spulenfensterObjekt, watched, *event);
     return false;
 }
 
 ErkennungFenster& oeffneErkennung(Spulenfenster& spulenfenster)
 {
-    auto* fenster = spulenfenster.findChild<ErkennungFenster*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fenster)
-        fenster = new ErkennungFenster(spulenfenster);
-    // Sized to its rows before it is placed.
-    fenster->aktualisiere();
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-    return *fenster;
+    return oeffneBeiSpulenfenster<ErkennungFenster>(spulenfenster);
 }
 
 }  // namespace tarvel
