@@ -2,6 +2,7 @@
 #include "Utf.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tarvel {
 
@@ -120,7 +121,9 @@ constexpr Bereich Unanzeigbar[] = {
 
 bool unanzeigbar(char32_t c)
 {
-    return std::ranges::any_of(Unanzeigbar, [c](const Bereich& b) { return c >= b.von && c <= b.bis; });
+    // Without std::ranges: the browser edition's C++ library lacks its algorithms.
+    return std::any_of(std::begin(Unanzeigbar), std::end(Unanzeigbar),
+                       [c](const Bereich& b) { return c >= b.von && c <= b.bis; });
 }
 
 } // namespace
