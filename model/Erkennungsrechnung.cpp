@@ -44,7 +44,8 @@ struct Feldfehler {
     std::u16string grund;
 };
 
-double leseFeld(std::u16string_view feldtext, Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, Separatoren sep)
+// A place across the lane: any finite number, 0 and below too.
+double leseOrt(std::u16string_view feldtext, Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, Separatoren sep)
 {
     double wert = 0;
     try {
@@ -54,6 +55,12 @@ double leseFeld(std::u16string_view feldtext, Erkennungsfeld feld, std::optional
     }
     if (!std::isfinite(wert))
         throw Feldfehler{feld, fahrzeug, wort(texte::Grund(ErkennungFehler::UngueltigerWert))};
+    return wert;
+}
+
+double leseFeld(std::u16string_view feldtext, Erkennungsfeld feld, std::optional<std::size_t> fahrzeug, Separatoren sep)
+{
+    const double wert = leseOrt(feldtext, feld, fahrzeug, sep);
     if (!(wert > 0))
         throw Feldfehler{feld, fahrzeug, wort(texte::Grund(ErkennungFehler::MassNichtPositiv))};
     return wert;
@@ -99,18 +106,38 @@ void leseEingaben(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
     e.schwelle_prozent = leseFeld(eingabe.schwelle, Erkennungsfeld::Schwelle, {}, sep);
     e.rad.D = leseFeld(eingabe.felge, Erkennungsfeld::Felge, {}, sep);
     e.tiefe_mm = leseFeld(eingabe.tiefe, Erkennungsfeld::Tiefe, {}, sep);
+    if (eingabe.spur)
+        e.radAnSpur = Radergebnis{.X = leseOrt(*eingabe.spur, Erkennungsfeld::Spur, {}, sep)};
     for (std::size_t i = 0; i < eingabe.fahrzeuge.size(); ++i) {
         const Fahrzeugeingabe& f = eingabe.fahrzeuge[i];
         Fahrzeugergebnis fahrzeug{.art = f.art, .boden = {}, .kurve = {}};
         fahrzeug.boden.B = leseFeld(f.B, Erkennungsfeld::Bodenbreite, i, sep);
         fahrzeug.boden.L = leseFeld(f.L, Erkennungsfeld::Bodenlaenge, i, sep);
         fahrzeug.boden.H = leseFeld(f.H, Erkennungsfeld::Bodenhoehe, i, sep);
+        fahrzeug.boden.X = leseOrt(f.X, Erkennungsfeld::Versatz, i, sep);
         e.fahrzeuge.push_back(fahrzeug);
     }
 }
 
-// The curves, the wheel over the slot and each vehicle at its height; false
-// where the computation refuses, with the reason set.
+// The wheel at X; false where the computation refuses, with the reason set.
+bool rechneRad(Erkennungsergebnis& e, const Erkennungseingabe& eingabe, double X, Radwirkung& wirkung, double& prozent)
+{
+    Rad rad = e.rad;
+    rad.X = X;
+    const auto w = RadWirkung(e.schleife, rad);
+    const auto anteil = w.ok() ? AenderungProzent(w.wert.deltaL_uH, e.detektor_uH) : Feldergebnis<double, ErkennungFehler>{};
+    if (!w.ok() || !anteil.ok()) {
+        setzeFehler(e, eingabe, w.ok() ? *anteil.fehler : *w.fehler, {});
+        return false;
+    }
+    wirkung = w.wert;
+    prozent = anteil.wert;
+    return true;
+}
+
+// The curves, the wheel over the slot (and at the track asked for) and each
+// vehicle at its height; false where the computation refuses, with the
+// reason set.
 bool rechneWerte(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
 {
     const auto kurve = RadKurve(e.schleife, e.rad, e.detektor_uH);
@@ -120,16 +147,13 @@ bool rechneWerte(Erkennungsergebnis& e, const Erkennungseingabe& eingabe)
     }
     e.radkurve = kurve.wert;
     e.radSchlitzX = schlitze(e.schleife).back();
-    Rad amSchlitz = e.rad;
-    amSchlitz.X = e.radSchlitzX;
-    const auto wirkung = RadWirkung(e.schleife, amSchlitz);
-    const auto anteil = wirkung.ok() ? AenderungProzent(wirkung.wert.deltaL_uH, e.detektor_uH) : Feldergebnis<double, ErkennungFehler>{};
-    if (!wirkung.ok() || !anteil.ok()) {
-        setzeFehler(e, eingabe, wirkung.ok() ? *anteil.fehler : *wirkung.fehler, {});
+    if (!rechneRad(e, eingabe, e.radSchlitzX, e.radAmSchlitz, e.radAmSchlitzProzent))
         return false;
+    if (Radergebnis* spur = e.radAnSpur ? &*e.radAnSpur : nullptr) {
+        if (!rechneRad(e, eingabe, spur->X, spur->wirkung, spur->prozent))
+            return false;
+        spur->erkannt = spur->prozent >= e.schwelle_prozent;
     }
-    e.radAmSchlitz = wirkung.wert;
-    e.radAmSchlitzProzent = anteil.wert;
     double groesste = e.radAmSchlitzProzent;
     for (const Kurvenpunkt& p : e.radkurve)
         groesste = std::max(groesste, p.prozent);
@@ -183,6 +207,12 @@ void schreibeErkennungszeilen(Erkennungsergebnis& e)
     for (const Kurvenpunkt& p : e.radkurve)
         groesste = std::max(groesste, p.prozent);
     zeile(Erkennungswert::RadGroesste, {}, wort(texte::RadGroesste), prozentText(groesste, sep), !e.radErkannt);
+    if (const auto& spur = e.radAnSpur) {
+        const std::u16string xSpur = FormatKurz(spur->X, sep);
+        zeile(Erkennungswert::RadAnSpur, {}, texte::RadAnSpur(xSpur), prozentText(spur->prozent, sep), !spur->erkannt);
+        zeile(Erkennungswert::RadDeltaLAnSpur, {}, texte::RadDeltaLAnSpur(xSpur),
+              FormatFestDrei(spur->wirkung.deltaL_uH, sep) + u" µH");
+    }
     for (std::size_t i = 0; i < e.fahrzeuge.size(); ++i) {
         const Fahrzeugergebnis& f = e.fahrzeuge[i];
         const std::u16string_view n = name(f.art);
@@ -195,6 +225,9 @@ void schreibeErkennungszeilen(Erkennungsergebnis& e)
     const std::u16string schwelle = FormatKurz(e.schwelle_prozent, sep);
     if (!e.radErkannt)
         e.warnungen.push_back(texte::WarnungFahrrad(FormatKurz(e.rad.D, sep), schwelle));
+    if (e.radAnSpur && !e.radAnSpur->erkannt)
+        e.warnungen.push_back(
+            texte::WarnungFahrradAnSpur(FormatKurz(e.rad.D, sep), FormatKurz(e.radAnSpur->X, sep), schwelle));
     for (const Fahrzeugergebnis& f : e.fahrzeuge)
         if (!f.erkannt)
             e.warnungen.push_back(texte::WarnungFahrzeug(name(f.art), FormatKurz(f.boden.H, sep)));
@@ -283,6 +316,8 @@ std::u16string_view name(Fahrzeugart art)
         return texte::Transporter;
     case Fahrzeugart::Lkw:
         return texte::Lkw;
+    case Fahrzeugart::Eigenes:
+        break;
     }
     return texte::Fahrzeug;
 }
@@ -302,6 +337,10 @@ std::u16string_view beschreibung(Erkennungsfeld feld)
         return texte::Bodenlaenge;
     case Erkennungsfeld::Bodenhoehe:
         return texte::Bodenhoehe;
+    case Erkennungsfeld::Spur:
+        return texte::Spur;
+    case Erkennungsfeld::Versatz:
+        return texte::Versatz;
     }
     return {};
 }
@@ -319,6 +358,8 @@ std::u16string_view groesse(Erkennungswert wert)
     case Erkennungswert::RadAmSchlitz:
     case Erkennungswert::RadDeltaLAmSchlitz:
     case Erkennungswert::RadGroesste:
+    case Erkennungswert::RadAnSpur:
+    case Erkennungswert::RadDeltaLAnSpur:
         break;
     }
     return {};
@@ -329,6 +370,30 @@ std::u16string_view einheit(Erkennungsfeld feld)
     return feld == Erkennungsfeld::Schwelle ? u"%" : u"mm";
 }
 
+std::u16string mitEinheit(Erkennungsfeld feld)
+{
+    return wort(beschreibung(feld)) + u" (" + wort(einheit(feld)) + u')';
+}
+
+std::vector<std::pair<std::u16string, std::u16string>> eingabezeilen(const Erkennungseingabe& eingabe)
+{
+    std::vector<std::pair<std::u16string, std::u16string>> zeilen{
+        {mitEinheit(Erkennungsfeld::Schwelle), eingabe.schwelle},
+        {mitEinheit(Erkennungsfeld::Felge), eingabe.felge},
+        {mitEinheit(Erkennungsfeld::Tiefe), eingabe.tiefe},
+    };
+    if (eingabe.spur)
+        zeilen.emplace_back(mitEinheit(Erkennungsfeld::Spur), *eingabe.spur);
+    for (const Fahrzeugeingabe& f : eingabe.fahrzeuge) {
+        const std::pair<Erkennungsfeld, const std::u16string*> felder[] = {
+            {Erkennungsfeld::Bodenbreite, &f.B}, {Erkennungsfeld::Bodenlaenge, &f.L},
+            {Erkennungsfeld::Bodenhoehe, &f.H}, {Erkennungsfeld::Versatz, &f.X}};
+        for (const auto& [feld, text] : felder)
+            zeilen.emplace_back(texte::Fahrzeugfeld(name(f.art), mitEinheit(feld)), *text);
+    }
+    return zeilen;
+}
+
 Fahrzeugeingabe voreinstellung(Fahrzeugart art)
 {
     // Estimates, mm: a mid-size car's underbody at its ground clearance; a
@@ -336,13 +401,15 @@ Fahrzeugeingabe voreinstellung(Fahrzeugart art)
     // about a metre up, under a load floor of about 1.2 m.
     switch (art) {
     case Fahrzeugart::Pkw:
-        return {art, u"1700", u"4500", u"150"};
+        return {art, u"1700", u"4500", u"150", u"0"};
     case Fahrzeugart::Transporter:
-        return {art, u"1900", u"5500", u"200"};
+        return {art, u"1900", u"5500", u"200", u"0"};
     case Fahrzeugart::Lkw:
-        return {art, u"2500", u"10000", u"1000"};
+        return {art, u"2500", u"10000", u"1000", u"0"};
+    case Fahrzeugart::Eigenes:
+        break;
     }
-    return {};
+    return {art, {}, {}, {}, u"0"};
 }
 
 Erkennungseingabe erkennungseingabe(Separatoren separatoren)

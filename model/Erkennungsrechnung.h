@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -34,6 +35,7 @@ enum class Fahrzeugart {
     Pkw,
     Transporter,
     Lkw,  // a truck or semi-trailer; its detection height is held against a high-bed floor
+    Eigenes,  // sizes of the user's own, no preset (the command line's vehicle)
 };
 inline constexpr std::array<Fahrzeugart, 3> Fahrzeugarten{Fahrzeugart::Pkw, Fahrzeugart::Transporter,
                                                          Fahrzeugart::Lkw};
@@ -46,14 +48,19 @@ enum class Erkennungsfeld {
     Bodenbreite,
     Bodenlaenge,
     Bodenhoehe,
+    Spur,     // mm across the lane, of the wheel; any sign
+    Versatz,  // mm across the lane, of a floor's centre; any sign
 };
 std::u16string_view beschreibung(Erkennungsfeld feld);
 std::u16string_view einheit(Erkennungsfeld feld);  // "mm", "%"
+// The field's label with its unit: "Tiefe t (mm)".
+std::u16string mitEinheit(Erkennungsfeld feld);
 
 // A vehicle's floor as typed, mm.
 struct Fahrzeugeingabe {
     Fahrzeugart art = Fahrzeugart::Pkw;
     std::u16string B, L, H;
+    std::u16string X = u"0";  // across the lane from the loop's centre
 };
 // The preset of a kind: estimates of typical vehicles, the floor taken as
 // the underbody's outline at the ground clearance (a car's sill, a van's
@@ -65,6 +72,8 @@ struct Erkennungseingabe {
     std::u16string felge = u"622";           // 28-inch rim; 305 the 16-inch reference wheel
     std::u16string tiefe = u"30";
     std::vector<Fahrzeugeingabe> fahrzeuge;  // in the order shown
+    // The wheel at this one track across the lane as well (the command line's).
+    std::optional<std::u16string> spur;
 };
 // The defaults, the threshold's text in these separators; every preset vehicle.
 Erkennungseingabe erkennungseingabe(Separatoren separatoren);
@@ -76,6 +85,11 @@ struct Erkennungslesefehler {
     std::u16string text;                  // "Feld „Tiefe t“: '3a' ist kein gültiger Gleitkommawert."
 };
 
+// The inputs as a list tells them, each label with its unit beside the text
+// as typed: the view's fields, the track where one is asked for, and each
+// vehicle's, its name before them.
+std::vector<std::pair<std::u16string, std::u16string>> eingabezeilen(const Erkennungseingabe& eingabe);
+
 // Each value shown, by identifier.
 enum class Erkennungswert {
     Detektor,             // µH, the loop's exact inductance with the lead
@@ -85,6 +99,8 @@ enum class Erkennungswert {
     FahrzeugAenderung,    // %, at the vehicle's own floor height
     FahrzeugDeltaL,       // µH
     Erfassungshoehe,      // mm
+    RadAnSpur,            // %, the wheel at the track asked for
+    RadDeltaLAnSpur,      // µH
 };
 
 // A vehicle's value by its quantity alone, "Erfassungshöhe"; empty for the others.
@@ -113,6 +129,14 @@ struct Fahrzeugergebnis {
     bool erkannt = false;  // at its own height
 };
 
+// The wheel at one track.
+struct Radergebnis {
+    double X = 0;  // mm across the lane
+    Radwirkung wirkung{};
+    double prozent = 0;
+    bool erkannt = false;
+};
+
 struct Erkennungsergebnis {
     Separatoren separatoren;
     double schwelle_prozent = 0;
@@ -130,6 +154,7 @@ struct Erkennungsergebnis {
     Radwirkung radAmSchlitz{};
     double radAmSchlitzProzent = 0;
     bool radErkannt = false;  // somewhere across the lane
+    std::optional<Radergebnis> radAnSpur;  // where the input asks for one track
     std::vector<Fahrzeugergebnis> fahrzeuge;
 
     std::vector<Erkennungszeile> zeilen;

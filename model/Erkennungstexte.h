@@ -22,6 +22,9 @@ inline constexpr std::u16string_view Bodenbreite = u"Bodenbreite B";
 inline constexpr std::u16string_view Bodenlaenge = u"Bodenlänge L";
 inline constexpr std::u16string_view Bodenhoehe = u"Bodenhöhe H";
 inline constexpr std::u16string_view Fahrzeug = u"Fahrzeug";
+// The command line's: the wheel at one track, a floor off the loop's centre.
+inline constexpr std::u16string_view Spur = u"Spur X des Rades";
+inline constexpr std::u16string_view Versatz = u"Versatz X";
 
 inline constexpr std::u16string_view Pkw = u"Pkw";
 inline constexpr std::u16string_view Transporter = u"Transporter";
@@ -94,6 +97,14 @@ inline std::u16string RadDeltaLAmSchlitz(std::u16string_view x)
     return u"Fahrrad über dem Schlitz (X = " + std::u16string(x) + u" mm): ΔL";
 }
 inline constexpr std::u16string_view RadGroesste = u"Fahrrad: größte Änderung quer über die Spur";
+inline std::u16string RadAnSpur(std::u16string_view x)
+{
+    return u"Fahrrad bei X = " + std::u16string(x) + u" mm: Änderung";
+}
+inline std::u16string RadDeltaLAnSpur(std::u16string_view x)
+{
+    return u"Fahrrad bei X = " + std::u16string(x) + u" mm: ΔL";
+}
 // A vehicle's values: the quantity alone heads a column of vehicles, the
 // vehicle's name before it labels one value.
 inline constexpr std::u16string_view AenderungBeiBodenhoehe = u"Änderung bei seiner Bodenhöhe";
@@ -138,6 +149,12 @@ inline std::u16string WarnungFahrrad(std::u16string_view felge, std::u16string_v
 {
     return u"Ein Fahrrad (Felge " + std::u16string(felge) + u" mm) wird bei der Ansprechschwelle " +
            std::u16string(schwelle) + u" % nirgends auf der Fahrspur erkannt.";
+}
+inline std::u16string WarnungFahrradAnSpur(std::u16string_view felge, std::u16string_view x,
+                                          std::u16string_view schwelle)
+{
+    return u"Ein Fahrrad (Felge " + std::u16string(felge) + u" mm) wird bei X = " + std::u16string(x) +
+           u" mm und der Ansprechschwelle " + std::u16string(schwelle) + u" % nicht erkannt.";
 }
 inline std::u16string WarnungFahrzeug(std::u16string_view fahrzeug, std::u16string_view hoehe)
 {

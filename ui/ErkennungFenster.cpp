@@ -28,7 +28,7 @@ namespace {
 
 QString feldMitEinheit(Erkennungsfeld feld)
 {
-    return qt(beschreibung(feld)) + QStringLiteral(" (") + qt(einheit(feld)) + u')';
+    return qt(mitEinheit(feld));
 }
 
 // The label of an input, its mnemonic before the letter `vor`'s first

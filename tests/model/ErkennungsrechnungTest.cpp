@@ -259,3 +259,47 @@ TEST(Erkennungsrechnung, quadrupoleMarksItsCentreSlot)
     // Over the outer slot.
     EXPECT_EQ(wert(e, Erkennungswert::RadDeltaLAmSchlitz), "-0.181 µH");
 }
+
+// The command line's wheel at one track and its floor off the centre across
+// the lane: mirrored alike, the track's row red where it is not detected,
+// and a bad place named by its field.
+TEST(Erkennungsrechnung, wheelAtOneTrackAndFloorOffTheCentre)
+{
+    Erkennungseingabe eingabe = erkennungseingabe(Punkt);
+    EXPECT_EQ(rechneErkennung(referenzschleife(), eingabe).zeile(Erkennungswert::RadAnSpur), nullptr);
+
+    eingabe.spur = u"-1000";
+    const Erkennungsergebnis gespiegelt = rechneErkennung(referenzschleife(), eingabe);
+    ASSERT_TRUE(gespiegelt.vollstaendig()) << NachUtf8(gespiegelt.grund);
+    EXPECT_NEAR(gespiegelt.radAnSpur->wirkung.deltaL_uH, gespiegelt.radAmSchlitz.deltaL_uH, 1e-9);
+    EXPECT_EQ(NachUtf8(gespiegelt.zeile(Erkennungswert::RadAnSpur)->bezeichnung), "Fahrrad bei X = -1000 mm: Änderung");
+    EXPECT_EQ(wert(gespiegelt, Erkennungswert::RadAnSpur), "0.177 %");
+    EXPECT_FALSE(gespiegelt.zeile(Erkennungswert::RadAnSpur)->warnt);
+
+    eingabe.spur = u"500";
+    const Erkennungsergebnis halbwegs = rechneErkennung(referenzschleife(), eingabe);
+    EXPECT_EQ(wert(halbwegs, Erkennungswert::RadDeltaLAnSpur), "-0.009 µH");
+    EXPECT_TRUE(halbwegs.zeile(Erkennungswert::RadAnSpur)->warnt);
+    EXPECT_EQ(utf8(halbwegs.warnungen).back(),
+              "Ein Fahrrad (Felge 622 mm) wird bei X = 500 mm und der Ansprechschwelle 0.16 % nicht erkannt.");
+
+    auto boden = [&](const char16_t* X) {
+        Erkennungseingabe mitBoden = erkennungseingabe(Punkt);
+        Fahrzeugeingabe f = voreinstellung(Fahrzeugart::Eigenes);
+        f.B = u"1700";
+        f.L = u"4500";
+        f.H = u"150";
+        f.X = X;
+        mitBoden.fahrzeuge = {f};
+        return rechneErkennung(referenzschleife(), mitBoden);
+    };
+    const Erkennungsergebnis links = boden(u"-300");
+    const Erkennungsergebnis rechts = boden(u"300");
+    ASSERT_TRUE(links.vollstaendig() && rechts.vollstaendig());
+    EXPECT_NEAR(links.fahrzeuge[0].deltaL_uH, rechts.fahrzeuge[0].deltaL_uH, 1e-9);
+    EXPECT_EQ(NachUtf8(rechts.zeile(Erkennungswert::Erfassungshoehe, 0)->bezeichnung), "Fahrzeug: Erfassungshöhe");
+    EXPECT_EQ(NachUtf8(boden(u"3x").grund), "Feld „Fahrzeug: Versatz X“: '3x' ist kein gültiger Gleitkommawert.");
+    eingabe.spur = u"1a";
+    EXPECT_EQ(NachUtf8(rechneErkennung(referenzschleife(), eingabe).grund),
+              "Feld „Spur X des Rades“: '1a' ist kein gültiger Gleitkommawert.");
+}
