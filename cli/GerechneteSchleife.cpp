@@ -98,7 +98,8 @@ void fuegeKanalHinzu(QJsonObject& json, const Kanalergebnis& k)
 } // namespace
 
 GerechneteSchleife tippeUndRechne(const Schleifeneingabe& eingabe, Separatoren separatoren,
-                                  const std::optional<Kanaleingabe>& kanal)
+                                  const std::optional<Kanaleingabe>& kanal,
+                                  const std::optional<Erkennungseingabe>& erkennung)
 {
     Eingetippt eingetippt = tippeEin(eingabe, separatoren);
     Schleifenergebnis e =
@@ -108,7 +109,10 @@ GerechneteSchleife tippeUndRechne(const Schleifeneingabe& eingabe, Separatoren s
     std::optional<Kanalergebnis> k;
     if (kanal)
         k = rechneKanal(e, *kanal);
-    return {std::move(eingetippt.fenster), std::move(e), std::move(k)};
+    std::optional<GerechneteErkennung> erk;
+    if (erkennung)
+        erk = GerechneteErkennung{*erkennung, rechneErkennung(e, *erkennung)};
+    return {std::move(eingetippt.fenster), std::move(e), std::move(k), std::move(erk)};
 }
 
 std::string jsonText(const GerechneteSchleife& s)
@@ -119,7 +123,11 @@ std::string jsonText(const GerechneteSchleife& s)
 std::u16string hauptmeldung(const GerechneteSchleife& s)
 {
     std::u16string haupt = s.ergebnis.hauptmeldung();
-    return haupt.empty() && s.kanal ? s.kanal->grund : haupt;
+    if (haupt.empty() && s.kanal)
+        haupt = s.kanal->grund;
+    if (haupt.empty() && s.erkennung)
+        haupt = s.erkennung->ergebnis.grund;
+    return haupt;
 }
 
 std::u16string warumNichtGerechnet(const GerechneteSchleife& s)
@@ -134,7 +142,8 @@ std::u16string warumNichtGerechnet(const GerechneteSchleife& s)
 }
 
 GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren separatoren,
-                                 const std::optional<Kanaleingabe>& kanal)
+                                 const std::optional<Kanaleingabe>& kanal,
+                                 const std::optional<Erkennungseingabe>& erkennung)
 {
     auto tippe = [&](std::u16string& text) {
         for (char16_t& c : text)
@@ -150,7 +159,17 @@ GerechneteSchleife rechneEingabe(const Schleifeneingabe& eingabe, Separatoren se
     std::optional<Kanaleingabe> kanalGetippt = kanal;
     if (kanalGetippt)
         tippe(kanalGetippt->luecke);
-    return tippeUndRechne(getippt, separatoren, kanalGetippt);
+    std::optional<Erkennungseingabe> erkennungGetippt = erkennung;
+    if (Erkennungseingabe* e = erkennungGetippt ? &*erkennungGetippt : nullptr) {
+        for (std::u16string* text : {&e->felge, &e->tiefe, &e->schwelle})
+            tippe(*text);
+        if (e->spur)
+            tippe(*e->spur);
+        for (Fahrzeugeingabe& f : e->fahrzeuge)
+            for (std::u16string* text : {&f.B, &f.L, &f.H, &f.X})
+                tippe(*text);
+    }
+    return tippeUndRechne(getippt, separatoren, kanalGetippt, erkennungGetippt);
 }
 
 bool gerechnet(const Schleifenergebnis& e)
@@ -162,7 +181,8 @@ bool gerechnet(const Schleifenergebnis& e)
 
 bool gerechnet(const GerechneteSchleife& s)
 {
-    return gerechnet(s.ergebnis) && (!s.kanal || s.kanal->vollstaendig());
+    return gerechnet(s.ergebnis) && (!s.kanal || s.kanal->vollstaendig()) &&
+           (!s.erkennung || s.erkennung->ergebnis.vollstaendig());
 }
 
 QJsonObject alsJson(const GerechneteSchleife& s)
@@ -191,6 +211,12 @@ QJsonObject alsJson(const GerechneteSchleife& s)
     };
     if (s.kanal)
         fuegeKanalHinzu(json, *s.kanal);
+    if (s.erkennung) {
+        QJsonObject eingaben = json.value(QStringLiteral("eingaben")).toObject();
+        fuegeEingabenHinzu(eingaben, s.erkennung->eingabe);
+        json.insert(QStringLiteral("eingaben"), eingaben);
+        json.insert(QStringLiteral("erkennung"), alsJson(*s.erkennung));
+    }
     return json;
 }
 
@@ -223,6 +249,8 @@ QString alsText(const Schleifenergebnis& e)
 QString alsText(const GerechneteSchleife& s)
 {
     QString text = alsText(s.ergebnis);
+    if (s.erkennung)
+        text += u'\n' + alsText(*s.erkennung);
     if (!s.kanal)
         return text;
     const Kanalergebnis& k = *s.kanal;

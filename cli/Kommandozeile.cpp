@@ -46,6 +46,11 @@ constexpr bool imKanal(Option option)
     return option >= opt::Schleifen && option <= opt::Wicklung;
 }
 
+constexpr bool zurErkennung(Option option)
+{
+    return option >= opt::Fahrrad && option <= opt::Schwelle;
+}
+
 // An option's name as the user typed it ("-abstand", "--abstand"), for a message.
 QString asTyped(const QString& name, const QStringList& arguments)
 {
@@ -173,6 +178,8 @@ private:
         }
         if (auto fehler = kanalWiderspruch())
             return fehler;
+        if (auto fehler = erkennungWiderspruch())
+            return fehler;
         if (!gesetzt(opt::Pdf)) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (nurAufDemBlatt(r.option) && gesetzt(r.option))
@@ -198,25 +205,42 @@ private:
         return std::nullopt;
     }
 
+    // Detection is of one loop at its detector: not of a channel's. The
+    // floor's height and offset go with a floor, and a floor has a height.
+    std::optional<Aufruffehler> erkennungWiderspruch() const
+    {
+        for (const Rechenoption& r : Rechenoptionen) {
+            if (!zurErkennung(r.option) || !gesetzt(r.option))
+                continue;
+            if (gesetzt(opt::Schleifen))
+                return Aufruffehler{qt(aufrufmeldung::SchliessenSichAus(u16(name(r.option)), u16(name(opt::Schleifen))))};
+            if ((r.option == opt::Bodenhoehe || r.option == opt::Versatz) && !gesetzt(opt::Fahrzeug))
+                return Aufruffehler{qt(aufrufmeldung::Braucht(u16(name(r.option)), u"--fahrzeug"))};
+        }
+        if (gesetzt(opt::Fahrzeug) && !gesetzt(opt::Bodenhoehe))
+            return Aufruffehler{qt(aufrufmeldung::Braucht(u16(name(opt::Fahrzeug)), u"--bodenhoehe"))};
+        return std::nullopt;
+    }
+
     // A value that does not read as its option's, named by its option.
     std::optional<Aufruffehler> falscherWert() const
     {
         for (const Rechenoption& r : Rechenoptionen) {
             if (!gesetzt(r.option))
                 continue;
-            if (const std::optional<QString> grund = fehlerIn(r.wert, wert(r.option)))
+            if (const std::optional<QString> grund = fehlerIn(r, wert(r.option)))
                 return Aufruffehler{qt(aufrufmeldung::WertDerOption(u16(name(r.option)), u16(*grund)))};
         }
         return std::nullopt;
     }
 
-    static std::optional<QString> fehlerIn(Optionswert art, const QString& text)
+    static std::optional<QString> fehlerIn(const Rechenoption& option, const QString& text)
     {
-        switch (art) {
+        switch (option.wert) {
         case Optionswert::Seiten: {
             const QStringList seiten = seitenVon(text);
             if (seiten.size() != 2)
-                return qt(aufrufmeldung::NichtDieFormSeiten(u16(text)));
+                return qt(aufrufmeldung::NichtDieForm(u16(text), option.hilfewert));
             for (const QString& seite : seiten)
                 if (auto fehler = keineZahl(seite))
                     return fehler;
@@ -292,10 +316,37 @@ private:
             if (gesetzt(opt::Wicklung))
                 kanal.wicklung = *wicklungVon(u16(wert(opt::Wicklung)));
         }
+        if (std::ranges::any_of(Rechenoptionen, [&](const Rechenoption& r) { return zurErkennung(r.option) && gesetzt(r.option); }))
+            auftrag.erkennung = erkennung();
         auftrag.json = gesetzt(opt::Json);
         if (gesetzt(opt::Pdf))
             auftrag.blatt = blattoptionen();
         return auftrag;
+    }
+
+    // The window's defaults, without its preset vehicles.
+    Erkennungseingabe erkennung() const
+    {
+        Erkennungseingabe e = erkennungseingabe(PunktUndKomma);
+        e.fahrzeuge.clear();
+        auto text = [&](Option option) { return std::u16string(u16(wert(option))); };
+        const std::pair<Option, std::u16string*> felder[] = {
+            {opt::Felge, &e.felge}, {opt::Tiefe, &e.tiefe}, {opt::Schwelle, &e.schwelle}};
+        for (const auto& [option, ziel] : felder)
+            if (gesetzt(option))
+                *ziel = text(option);
+        if (gesetzt(opt::Fahrrad))
+            e.spur = text(opt::Fahrrad);
+        if (gesetzt(opt::Fahrzeug)) {
+            const QStringList seiten = seitenVon(wert(opt::Fahrzeug));
+            Fahrzeugeingabe& f = e.fahrzeuge.emplace_back(voreinstellung(Fahrzeugart::Eigenes));
+            f.B = u16(seiten[0]);
+            f.L = u16(seiten[1]);
+            f.H = text(opt::Bodenhoehe);
+            if (gesetzt(opt::Versatz))
+                f.X = text(opt::Versatz);
+        }
+        return e;
     }
 
     Blattoptionen blattoptionen() const

@@ -9,6 +9,7 @@
 // does.
 
 #include "Abnahme.h"
+#include "Erkennungsrechnung.h"
 #include "Kanalrechnung.h"
 #include "Optionstabelle.h"
 #include "Schleifenrechnung.h"
@@ -59,6 +60,9 @@ struct Schleifenauftrag {
     Schleifeneingabe eingabe;
     // Set: several of the rectangular loop on one detector channel.
     std::optional<Kanaleingabe> kanal;
+    // Set: what a bicycle and a vehicle do to the loop; at most one vehicle,
+    // its kind Fahrzeugart::Eigenes.
+    std::optional<Erkennungseingabe> erkennung;
     bool json = false;
     std::optional<Blattoptionen> blatt;
 };

@@ -19,7 +19,7 @@ const QString Programmname = QStringLiteral("tarvel");
 
 int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blattschreiber& blatt)
 {
-    const GerechneteSchleife s = rechneEingabe(auftrag.eingabe, PunktUndKomma, auftrag.kanal);
+    const GerechneteSchleife s = rechneEingabe(auftrag.eingabe, PunktUndKomma, auftrag.kanal, auftrag.erkennung);
     int exitCode = gerechnet(s) ? Gerechnet : MitMeldung;
     // With --pdf - the sheet alone goes to standard output. A failed output
     // does not cost the sheet: it is written all the same.

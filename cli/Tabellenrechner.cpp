@@ -39,13 +39,21 @@ enum Eingabe : std::size_t {
     Schleifen,
     Luecke,
     Schaltung,
-    Wicklung
+    Wicklung,
+    Erkennung  // the first of the detection's, in the order of Erkennungseingabespalten
 };
 }
-const std::vector<Tabellenspalte> Eingabespalten = {
-    {"form", true}, {"S1"}, {"S2"}, {"D"}, {"d"}, {"F"}, {"S"}, {"n"}, {"zuleitung"},
-    {"schleifen"}, {"luecke"}, {"schaltung"}, {"wicklung"},
-};
+std::vector<Tabellenspalte> eingabespalten()
+{
+    std::vector<Tabellenspalte> spalten = {
+        {"form", true}, {"S1"}, {"S2"}, {"D"}, {"d"}, {"F"}, {"S"}, {"n"}, {"zuleitung"},
+        {"schleifen"}, {"luecke"}, {"schaltung"}, {"wicklung"},
+    };
+    for (const char* name : Erkennungseingabespalten)
+        spalten.push_back({name});
+    return spalten;
+}
+const std::vector<Tabellenspalte> Eingabespalten = eingabespalten();
 
 using Spaltenschreiber = void (*)(Tabellenschreiber&, const Schleifenergebnis&);
 struct Ergebnisspalte {
@@ -232,6 +240,10 @@ private:
                 w.text(std::string_view(s.name));
             w.text(std::string_view("warnungen_kanal"));
         }
+        if (mitErkennung()) {
+            schreibeErkennungskopf(w);
+            w.text(std::string_view("warnungen_erkennung"));
+        }
         w.text(std::string_view("meldung"));
         w.text(std::string_view("meldung_feldrechnung"));
         w.zeilenende();
@@ -278,6 +290,23 @@ private:
 
     // Only a table with the column of the number of loops has a channel's columns.
     bool mitKanal() const { return m_leser.hat(spalte::Schleifen); }
+    // And one with any of the detection's columns, the detection's.
+    bool mitErkennung() const
+    {
+        bool mit = false;
+        for (std::size_t k = spalte::Erkennung; k < Eingabespalten.size(); ++k)
+            mit = mit || m_leser.hat(k);
+        return mit;
+    }
+
+    // The row's detection: none without any of its cells; or why it is none.
+    std::variant<std::optional<Erkennungseingabe>, std::u16string> erkennungVon(const Tabellenzeile& zeile) const
+    {
+        Erkennungszellen zellen;
+        for (std::size_t k = 0; k < zellen.size(); ++k)
+            zellen[k] = zelleVon(zeile, static_cast<spalte::Eingabe>(spalte::Erkennung + k));
+        return erkennungAusZellen(zellen, !zelleVon(zeile, spalte::Schleifen).empty(), m_zahlen);
+    }
 
     static std::string_view zelleVon(const Tabellenzeile& zeile, spalte::Eingabe k)
     {
@@ -353,7 +382,11 @@ private:
         auto kanal = kanalVon(zeile);
         if (auto* warum = std::get_if<std::u16string>(&kanal))
             return std::move(*warum);
-        return tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen, std::get<std::optional<Kanaleingabe>>(kanal));
+        auto erkennung = erkennungVon(zeile);
+        if (auto* warum = std::get_if<std::u16string>(&erkennung))
+            return std::move(*warum);
+        return tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen, std::get<std::optional<Kanaleingabe>>(kanal),
+                              std::get<std::optional<Erkennungseingabe>>(erkennung));
     }
 
     // Writes the row; returns why the loop does not count as computed, with
@@ -381,6 +414,11 @@ private:
         }
         if (mitKanal())
             schreibeKanal(s && s->kanal ? &*s->kanal : nullptr);
+        if (mitErkennung()) {
+            const Erkennungsergebnis* erkennung = s && s->erkennung ? &s->erkennung->ergebnis : nullptr;
+            schreibeErkennungszellen(w, erkennung);
+            w.text(erkennung ? verbunden(erkennung->warnungen) : std::u16string());
+        }
         std::u16string grund = hinweis;
         if (s) {
             if (const std::u16string haupt = hauptmeldung(*s); !haupt.empty())

@@ -65,9 +65,13 @@ inline std::u16string NurMitRechteck(std::u16string_view option)
 {
     return u"die Option " + kopie(option) + u" gilt nur mit --rechteck";
 }
+inline std::u16string Braucht(std::u16string_view option, std::u16string_view andere)
+{
+    return u"die Option " + kopie(option) + u" braucht " + kopie(andere);
+}
 inline std::u16string BrauchtSchleifen(std::u16string_view option)
 {
-    return u"die Option " + kopie(option) + u" braucht --schleifen";
+    return Braucht(option, u"--schleifen");
 }
 inline std::u16string WertDerOption(std::u16string_view option, std::u16string_view grund)
 {
@@ -75,9 +79,10 @@ inline std::u16string WertDerOption(std::u16string_view option, std::u16string_v
 }
 
 // Why an option's value does not read.
-inline std::u16string NichtDieFormSeiten(std::u16string_view wert)
+// `form` as the help names the value: "S1xS2", "BxL".
+inline std::u16string NichtDieForm(std::u16string_view wert, std::u16string_view form)
 {
-    return u"'" + kopie(wert) + u"' hat nicht die Form S1xS2";
+    return u"'" + kopie(wert) + u"' hat nicht die Form " + kopie(form);
 }
 inline std::u16string NichtDieFormDatum(std::u16string_view wert)
 {
@@ -110,6 +115,14 @@ inline std::u16string SpalteBrauchtSchleifen(std::u16string_view spalte)
     return u"die Spalte " + kopie(spalte) + u" braucht schleifen";
 }
 inline constexpr std::u16string_view SchleifenNurRechteck = u"die Spalte schleifen gilt nur für rechteck";
+inline std::u16string SpaltenSchliessenSichAus(std::u16string_view a, std::u16string_view b)
+{
+    return u"die Spalten " + kopie(a) + u" und " + kopie(b) + u" schließen sich aus";
+}
+inline std::u16string SpalteBraucht(std::u16string_view spalte, std::u16string_view andere)
+{
+    return u"die Spalte " + kopie(spalte) + u" braucht " + kopie(andere);
+}
 inline constexpr std::u16string_view SpaltenDUndF = u"die Spalten d und F schließen sich aus";
 inline std::u16string FormWederRechteckNochRund(std::u16string_view zelle)
 {
@@ -133,6 +146,9 @@ inline std::u16string TabelleNichtLesbar(std::u16string_view datei, std::u16stri
 inline constexpr std::u16string_view RechteckigeSchleife = u"Rechteckige Schleife";
 inline constexpr std::u16string_view RundeSchleife = u"Runde Schleife";
 inline constexpr std::u16string_view Detektorkanal = u"Detektorkanal";
+// Whether the detector finds the wheel or the vehicle, in a table's cell.
+inline constexpr std::u16string_view Ja = u"ja";
+inline constexpr std::u16string_view Nein = u"nein";
 inline constexpr std::u16string_view Meldung = u"Meldung: ";
 inline constexpr std::u16string_view Warnung = u"Warnung: ";
 inline constexpr std::u16string_view MeldungDerFeldrechnung = u"Meldung der Feldrechnung: ";

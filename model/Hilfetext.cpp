@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfetext.h"
 
+#include "Erkennungsrechnung.h"
 #include "Kanalrechnung.h"
 #include "Optionstabelle.h"
 #include "Spulenmodell.h"
@@ -71,6 +72,8 @@ std::u16string kommandozeilenhilfe()
                opt::Json, opt::Pdf, opt::Einbauort});
     abschnitt(text, u"Mehrere Schleifen an einem Detektorkanal (nur mit --rechteck):",
               {opt::Schleifen, opt::Luecke, opt::Schaltung, opt::Wicklung});
+    abschnitt(text, u"Erkennung eines Fahrrads und eines Fahrzeugs (nicht mit --schleifen):",
+              {opt::Fahrrad, opt::Felge, opt::Fahrzeug, opt::Bodenhoehe, opt::Versatz, opt::Tiefe, opt::Schwelle});
     abschnitt(text, u"Die Abnahme auf dem Schleifenblatt (nur mit --pdf):",
               {opt::GemessenL, opt::GemessenR, opt::Isolation, opt::Pruefspannung, opt::Detektor, opt::Kabel,
                opt::Schlitztiefe, opt::Verleger, opt::Einbaudatum});
@@ -90,6 +93,7 @@ std::u16string kommandozeilenhilfe()
 std::u16string vorgabeText(Vorgabe vorgabe)
 {
     const Kanaleingabe kanal;
+    const Erkennungseingabe erkennung = erkennungseingabe({u'.', u','});
     switch (vorgabe) {
     case Vorgabe::Querschnitt:
         return FormatFestZwei(VorgabeQuerschnitt, {u'.', u','});
@@ -103,6 +107,14 @@ std::u16string vorgabeText(Vorgabe vorgabe)
         return std::u16string(wort(kanal.schaltung));
     case Vorgabe::Wicklung:
         return std::u16string(wort(kanal.wicklung));
+    case Vorgabe::Felge:
+        return erkennung.felge;
+    case Vorgabe::Versatz:
+        return Fahrzeugeingabe{}.X;
+    case Vorgabe::Tiefe:
+        return erkennung.tiefe;
+    case Vorgabe::Schwelle:
+        return erkennung.schwelle;
     case Vorgabe::Keine:
         break;
     }

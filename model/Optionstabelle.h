@@ -18,7 +18,7 @@ namespace tarvel {
 // How an option's value is read.
 enum class Optionswert {
     Keiner,
-    Seiten,     // S1xS2
+    Seiten,     // S1xS2, BxL: two numbers with an x between them
     Zahl,       // a number with '.'
     Ganzzahl,
     Messwert,   // a number with '.', greater than 0
@@ -43,6 +43,14 @@ enum Option : std::size_t {
     Luecke,
     Schaltung,
     Wicklung,
+    // Detection.
+    Fahrrad,
+    Felge,
+    Fahrzeug,
+    Bodenhoehe,
+    Versatz,
+    Tiefe,
+    Schwelle,
     Json,
     Pdf,
     Tabelle,
@@ -71,6 +79,10 @@ enum class Vorgabe {
     Luecke,
     Schaltung,
     Wicklung,
+    Felge,
+    Versatz,
+    Tiefe,
+    Schwelle,
 };
 
 struct Rechenoption {
@@ -101,6 +113,18 @@ inline constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
      Vorgabe::Schaltung},
     {opt::Wicklung, "wicklung", "gleich|wechselnd", Optionswert::Wicklung, u"W", u"gleich oder wechselnd",
      Vorgabe::Wicklung},
+    {opt::Fahrrad, "fahrrad", "X", Optionswert::Zahl, u"X",
+     u"ein Fahrrad, sein Rad X mm quer neben der Mitte\nder Schleife (über dem Schlitz: S1/2)"},
+    {opt::Felge, "felge", "D", Optionswert::Zahl, u"D", u"Durchmesser seiner Felge in mm", Vorgabe::Felge},
+    {opt::Fahrzeug, "fahrzeug", "BxL", Optionswert::Seiten, u"BxL",
+     u"ein Fahrzeugboden, B quer und L längs der Spur in mm"},
+    {opt::Bodenhoehe, "bodenhoehe", "H", Optionswert::Zahl, u"H", u"seine Höhe über der Straße in mm"},
+    {opt::Versatz, "versatz", "X", Optionswert::Zahl, u"X", u"seine Mitte X mm quer neben der Mitte der\nSchleife",
+     Vorgabe::Versatz},
+    {opt::Tiefe, "tiefe", "t", Optionswert::Zahl, u"t", u"Tiefe der obersten Windung unter der Straße\nin mm",
+     Vorgabe::Tiefe},
+    {opt::Schwelle, "schwelle", "P", Optionswert::Zahl, u"P", u"Ansprechschwelle des Detektors in %",
+     Vorgabe::Schwelle},
     {opt::Json, "json", nullptr, Optionswert::Keiner, u"", u"die Ergebnisse als JSON-Objekt, mit den Eingaben"},
     {opt::Pdf, "pdf", "datei", Optionswert::Datei, u"DATEI",
      u"dazu das Schleifenblatt als PDF schreiben, mit dem\nDezimaltrennzeichen der Regionaleinstellungen; mit -\n"
@@ -113,7 +137,9 @@ inline constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
      u"rund) und nach Bedarf S1, S2, D, d, F, S, n,\n"
      u"zuleitung, etwa form,S1,S2,D,F,S,n,zuleitung;\n"
      u"für einen Detektorkanal dazu schleifen, luecke,\n"
-     u"schaltung und wicklung.\n"
+     u"schaltung und wicklung; für die Erkennung fahrrad,\n"
+     u"felge, fahrzeug_b, fahrzeug_l, bodenhoehe, versatz,\n"
+     u"tiefe und schwelle.\n"
      u"Getrennt mit , (Dezimalpunkt) oder ; (Dezimalkomma);\n"
      u"die Ausgabe ebenso."},
     {opt::Einbauort, "einbauort", "text", Optionswert::Text, u"TEXT", u"der Einbauort auf dem Schleifenblatt"},

@@ -21,6 +21,10 @@ constexpr Platzhalter Platzhalterliste[] = {
     {"@VORGABE_ABSTAND@", tarvel::Vorgabe::Abstand},
     {"@VORGABE_ZULEITUNG@", tarvel::Vorgabe::Zuleitung},
     {"@VORGABE_LUECKE@", tarvel::Vorgabe::Luecke},
+    {"@VORGABE_FELGE@", tarvel::Vorgabe::Felge},
+    {"@VORGABE_VERSATZ@", tarvel::Vorgabe::Versatz},
+    {"@VORGABE_TIEFE@", tarvel::Vorgabe::Tiefe},
+    {"@VORGABE_SCHWELLE@", tarvel::Vorgabe::Schwelle},
 };
 
 } // namespace

@@ -518,7 +518,9 @@ private slots:
                                    "--tabelle DATEI", "form,S1,S2,D,F,S,n,zuleitung", "--gemessen-L µH",
                                    "--gemessen-R Ω", "--isolation MΩ", "--pruefspannung V", "--detektor TEXT",
                                    "--kabel TEXT", "--schlitztiefe mm", "--verleger TEXT", "--einbaudatum JJJJ-MM-TT",
-                                   "--schleifen N", "--luecke g", "--schaltung A", "--wicklung W"})
+                                   "--schleifen N", "--luecke g", "--schaltung A", "--wicklung W", "--fahrrad X",
+                                   "--felge D", "--fahrzeug BxL", "--bodenhoehe H", "--versatz X", "--tiefe t",
+                                   "--schwelle P", "fahrzeug_b, fahrzeug_l"})
             QVERIFY2(hilfe.contains(QString::fromUtf8(option)), option);
     }
 
