@@ -55,7 +55,7 @@ inline std::u16string SchliessenSichAus(std::u16string_view a, std::u16string_vi
 }
 inline std::u16string BrauchtForm(std::u16string_view option)
 {
-    return u"die Option " + kopie(option) + u" braucht --rechteck oder --rund";
+    return u"die Option " + kopie(option) + u" braucht --rechteck, --rund oder --quadrupol";
 }
 inline std::u16string NurMitPdf(std::u16string_view option)
 {
@@ -111,9 +111,9 @@ inline std::u16string SpalteBrauchtSchleifen(std::u16string_view spalte)
 }
 inline constexpr std::u16string_view SchleifenNurRechteck = u"die Spalte schleifen gilt nur für rechteck";
 inline constexpr std::u16string_view SpaltenDUndF = u"die Spalten d und F schließen sich aus";
-inline std::u16string FormWederRechteckNochRund(std::u16string_view zelle)
+inline std::u16string FormUnbekannt(std::u16string_view zelle)
 {
-    return u"form '" + kopie(zelle) + u"' ist weder rechteck noch rund";
+    return u"form '" + kopie(zelle) + u"' ist weder rechteck noch rund noch quadrupol";
 }
 inline std::u16string SchaltungWederReiheNochParallel(std::u16string_view zelle)
 {
