@@ -31,9 +31,17 @@ QJsonValue text(const std::u16string& wert)
     return wert.empty() ? QJsonValue() : QJsonValue(qt(wert));
 }
 
-QString formName(Schleifenform form)
+QString formName(Bauform form)
 {
-    return form == Schleifenform::Rechteck ? QStringLiteral("rechteck") : QStringLiteral("rund");
+    switch (form) {
+    case Bauform::Rechteck:
+        return QStringLiteral("rechteck");
+    case Bauform::Quadrupol:
+        return QStringLiteral("quadrupol");
+    case Bauform::Rund:
+        break;
+    }
+    return QStringLiteral("rund");
 }
 
 // n as typed, or as the turns search found it; none where it found none.
@@ -103,7 +111,8 @@ GerechneteSchleife tippeUndRechne(const Schleifeneingabe& eingabe, Separatoren s
 {
     Eingetippt eingetippt = tippeEin(eingabe, separatoren);
     Schleifenergebnis e =
-        rechneSchleife(eingetippt.fenster, eingabe.n ? Rechenart::Induktivitaet : Rechenart::Windungssuche);
+        rechneSchleife(eingetippt.fenster, eingabe.n ? Rechenart::Induktivitaet : Rechenart::Windungssuche,
+                       eingabe.quadrupol ? Bauform::Quadrupol : bauformVon(eingabe.form));
     // What typing the wire showed comes first among the window's messages.
     e.meldungen.insert(e.meldungen.begin(), eingetippt.meldungen.begin(), eingetippt.meldungen.end());
     std::optional<Kanalergebnis> k;
@@ -192,7 +201,7 @@ QJsonObject alsJson(const GerechneteSchleife& s)
     for (const auto& warnung : e.warnungen)
         warnungen.append(qt(warnung));
     QJsonObject json = {
-        {QStringLiteral("form"), formName(e.form)},
+        {QStringLiteral("form"), formName(e.bauform)},
         {QStringLiteral("eingaben"), eingabenJson(s)},
         {QStringLiteral("windungen"), anzahl(e.windungen)},
         {QStringLiteral("formel_uH"), zahl(e.formel_uH)},
@@ -222,9 +231,10 @@ QJsonObject alsJson(const GerechneteSchleife& s)
 
 QString alsText(const Schleifenergebnis& e)
 {
-    QString text = qt(e.form == Schleifenform::Rechteck ? aufrufmeldung::RechteckigeSchleife
-                                                        : aufrufmeldung::RundeSchleife) +
-                   u'\n';
+    const std::u16string_view kopf = e.bauform == Bauform::Quadrupol ? name(Bauform::Quadrupol)
+                                      : e.bauform == Bauform::Rechteck ? aufrufmeldung::RechteckigeSchleife
+                                                                       : aufrufmeldung::RundeSchleife;
+    QString text = qt(kopf) + u'\n';
     auto zeilen = [&](const std::vector<Zeile>& liste) {
         for (const auto& zeile : liste)
             text += qt(zeile.bezeichnung) + QStringLiteral(": ") + qt(zeile.wert) + u'\n';

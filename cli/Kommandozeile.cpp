@@ -167,11 +167,14 @@ private:
         auto schliessenSichAus = [&](Option a, Option b) {
             return Aufruffehler{qt(aufrufmeldung::SchliessenSichAus(u16(name(a)), u16(name(b))))};
         };
-        if (gesetzt(opt::Rechteck) && gesetzt(opt::Rund))
-            return schliessenSichAus(opt::Rechteck, opt::Rund);
+        constexpr Option formen[] = {opt::Rechteck, opt::Rund, opt::Quadrupol};
+        for (const Option a : formen)
+            for (const Option b : formen)
+                if (a < b && gesetzt(a) && gesetzt(b))
+                    return schliessenSichAus(a, b);
         if (gesetzt(opt::Querschnitt) && gesetzt(opt::Draht))
             return schliessenSichAus(opt::Querschnitt, opt::Draht);
-        if (!gesetzt(opt::Rechteck) && !gesetzt(opt::Rund)) {
+        if (std::ranges::none_of(formen, [&](Option form) { return gesetzt(form); })) {
             for (const Rechenoption& r : Rechenoptionen)
                 if (gesetzt(r.option))
                     return Aufruffehler{qt(aufrufmeldung::BrauchtForm(u16(name(r.option))))};
@@ -197,7 +200,7 @@ private:
         for (const Rechenoption& r : Rechenoptionen) {
             if (!imKanal(r.option) || !gesetzt(r.option))
                 continue;
-            if (gesetzt(opt::Rund))
+            if (gesetzt(opt::Rund) || gesetzt(opt::Quadrupol))
                 return Aufruffehler{qt(aufrufmeldung::NurMitRechteck(u16(name(r.option))))};
             if (!gesetzt(opt::Schleifen))
                 return Aufruffehler{qt(aufrufmeldung::BrauchtSchleifen(u16(name(r.option))))};
@@ -289,9 +292,11 @@ private:
         Schleifenauftrag auftrag;
         Schleifeneingabe& eingabe = auftrag.eingabe;
         auto text = [&](Option option) { return std::u16string(u16(wert(option))); };
-        eingabe.form = gesetzt(opt::Rechteck) ? Schleifenform::Rechteck : Schleifenform::Rund;
+        // The quadrupole is the rectangular window's outline, computed exactly.
+        eingabe.quadrupol = gesetzt(opt::Quadrupol);
+        eingabe.form = gesetzt(opt::Rechteck) || eingabe.quadrupol ? Schleifenform::Rechteck : Schleifenform::Rund;
         if (eingabe.form == Schleifenform::Rechteck) {
-            const QStringList seiten = seitenVon(wert(opt::Rechteck));
+            const QStringList seiten = seitenVon(wert(eingabe.quadrupol ? opt::Quadrupol : opt::Rechteck));
             eingabe.S1 = u16(seiten[0]);
             eingabe.S2 = u16(seiten[1]);
         } else {

@@ -352,12 +352,13 @@ private:
         auto zelle = [&](spalte::Eingabe k) { return zelleVon(zeile, k); };
         Schleifeneingabe eingabe;
         const std::string form = kleinbuchstaben(zelle(spalte::Form));
-        if (form == "rechteck")
+        if (form == "rechteck" || form == "quadrupol")
             eingabe.form = Schleifenform::Rechteck;
         else if (form == "rund")
             eingabe.form = Schleifenform::Rund;
         else
-            return aufrufmeldung::FormWederRechteckNochRund(NachUtf16(zelle(spalte::Form)));
+            return aufrufmeldung::FormUnbekannt(NachUtf16(zelle(spalte::Form)));
+        eingabe.quadrupol = form == "quadrupol";
         if (!zelle(spalte::d).empty() && !zelle(spalte::F).empty())
             return std::u16string(aufrufmeldung::SpaltenDUndF);
         eingabe.S1 = NachUtf16(zelle(spalte::S1));

@@ -55,7 +55,7 @@ inline std::u16string SchliessenSichAus(std::u16string_view a, std::u16string_vi
 }
 inline std::u16string BrauchtForm(std::u16string_view option)
 {
-    return u"die Option " + kopie(option) + u" braucht --rechteck oder --rund";
+    return u"die Option " + kopie(option) + u" braucht --rechteck, --rund oder --quadrupol";
 }
 inline std::u16string NurMitPdf(std::u16string_view option)
 {
@@ -124,9 +124,9 @@ inline std::u16string SpalteBraucht(std::u16string_view spalte, std::u16string_v
     return u"die Spalte " + kopie(spalte) + u" braucht " + kopie(andere);
 }
 inline constexpr std::u16string_view SpaltenDUndF = u"die Spalten d und F schließen sich aus";
-inline std::u16string FormWederRechteckNochRund(std::u16string_view zelle)
+inline std::u16string FormUnbekannt(std::u16string_view zelle)
 {
-    return u"form '" + kopie(zelle) + u"' ist weder rechteck noch rund";
+    return u"form '" + kopie(zelle) + u"' ist weder rechteck noch rund noch quadrupol";
 }
 inline std::u16string SchaltungWederReiheNochParallel(std::u16string_view zelle)
 {

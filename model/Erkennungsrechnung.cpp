@@ -484,7 +484,7 @@ Erkennungsergebnis rechneErkennung(const Schleifenergebnis& schleife, const Erke
         return e;
     }
     const auto& m = schleife.masse;
-    const Schleife s{.form = schleife.form == Schleifenform::Rund ? Bauform::Rund : Bauform::Rechteck,
+    const Schleife s{.form = schleife.bauform,
                      .S1 = m.S1, .S2 = m.S2, .D = m.D, .d = m.d, .S = m.S, .n = *schleife.windungen, .t = 30};
     return rechneErkennung(s, *schleife.detektor_uH, schleife.separatoren, eingabe);
 }

@@ -176,8 +176,7 @@ std::vector<double> schlitze(const Schleife& schleife);
 // The loop from its window's computation: a loop that does not read, has no
 // turns or no inductance at the detector gives its reason.
 Erkennungsergebnis rechneErkennung(const Schleifenergebnis& schleife, const Erkennungseingabe& eingabe);
-// The loop given directly (its depth t from the input), for a form no
-// window computes yet.
+// The loop given directly, its depth t from the input.
 Erkennungsergebnis rechneErkennung(const Schleife& schleife, double detektor_uH, Separatoren separatoren,
                                    const Erkennungseingabe& eingabe);
 

@@ -68,7 +68,7 @@ std::u16string kommandozeilenhilfe()
     zeile(text, u"-h, --help", u"diese Hilfe zeigen");
     zeile(text, u"-v, --version", u"die Versionsnummer zeigen");
     abschnitt(text, u"Rechnen ohne Fenster (Zahlen mit Dezimalpunkt, etwa 0.5):",
-              {opt::Rechteck, opt::Rund, opt::Querschnitt, opt::Draht, opt::Abstand, opt::Zuleitung, opt::Windungen,
+              {opt::Rechteck, opt::Rund, opt::Quadrupol, opt::Querschnitt, opt::Draht, opt::Abstand, opt::Zuleitung, opt::Windungen,
                opt::Json, opt::Pdf, opt::Einbauort});
     abschnitt(text, u"Mehrere Schleifen an einem Detektorkanal (nur mit --rechteck):",
               {opt::Schleifen, opt::Luecke, opt::Schaltung, opt::Wicklung});

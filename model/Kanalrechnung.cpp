@@ -186,7 +186,7 @@ Kanalergebnis rechneKanal(const Schleifenergebnis& schleife, const Kanaleingabe&
     e.eingaben = eingabeZeilen(eingabe);
     e.erlaeuterung = erlaeuterung(sep);
 
-    if (schleife.form != Schleifenform::Rechteck) {
+    if (schleife.bauform != Bauform::Rechteck) {
         e.grund = alsText(meldung::KanalNurRechteck);
         return e;
     }

@@ -33,6 +33,7 @@ namespace opt {
 enum Option : std::size_t {
     Rechteck,
     Rund,
+    Quadrupol,
     Querschnitt,
     Draht,
     Abstand,
@@ -99,6 +100,8 @@ inline constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
     {opt::Rechteck, "rechteck", "S1xS2", Optionswert::Seiten, u"S1xS2",
      u"rechteckige Schleife, Seiten in mm (etwa 1000x2000)"},
     {opt::Rund, "rund", "D", Optionswert::Zahl, u"D", u"runde Schleife, Durchmesser in mm"},
+    {opt::Quadrupol, "quadrupol", "S1xS2", Optionswert::Seiten, u"S1xS2",
+     u"Quadrupol (Mittelschnitt längs), Seiten in mm;\nnur exakt gerechnet, ohne Formel"},
     {opt::Querschnitt, "querschnitt", "F", Optionswert::Zahl, u"F", u"Querschnitt des Kupfers in mm²",
      Vorgabe::Querschnitt},
     {opt::Draht, "draht", "d", Optionswert::Zahl, u"d", u"oder sein Durchmesser in mm"},
@@ -133,8 +136,8 @@ inline constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
      u"eine Schleife je Zeile einer CSV-Datei (- für die\n"
      u"Standardeingabe), die Ergebnisse je Zeile als CSV\n"
      u"auf der Standardausgabe. Die Kopfzeile nennt die\n"
-     u"Spalten in beliebiger Folge: form (rechteck oder\n"
-     u"rund) und nach Bedarf S1, S2, D, d, F, S, n,\n"
+     u"Spalten in beliebiger Folge: form (rechteck, rund\n"
+     u"oder quadrupol) und nach Bedarf S1, S2, D, d, F, S, n,\n"
      u"zuleitung, etwa form,S1,S2,D,F,S,n,zuleitung;\n"
      u"für einen Detektorkanal dazu schleifen, luecke,\n"
      u"schaltung und wicklung; für die Erkennung fahrrad,\n"

@@ -10,7 +10,9 @@
 #include "Induktivitaet.h"
 #include "Korrekturtabellen.h"
 #include "Meldungen.h"
+#include "Quadrupol.h"
 #include "Schleifenzeilen.h"
+#include "Widerstand.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +38,7 @@ public:
 
     double zahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahl(f); }); }
     double zahlOderNull(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseZahlOderNull(f); }); }
+    std::int32_t ganzzahl(Schleifenfeld feld) { return lies(feld, [&](Feld f) { return m_fenster.LeseGanzzahl(f); }); }
 
 private:
     template <typename Regel>
@@ -150,8 +153,10 @@ void rechneExakt(Schleifenergebnis& e)
     if (!e.windungen)
         return;
     const auto& m = e.masse;
-    const FeldWert exakt = e.form == Schleifenform::Rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, *e.windungen)
-                                                             : FeldInduktivitaetRund(m.D, m.d, m.S, *e.windungen);
+    const std::int32_t n = *e.windungen;
+    const FeldWert exakt = e.bauform == Bauform::Quadrupol ? FeldInduktivitaetQuadrupol(m.S1, m.S2, m.d, m.S, n)
+                           : e.bauform == Bauform::Rechteck ? FeldInduktivitaetRechteck(m.S1, m.S2, m.d, m.S, n)
+                                                            : FeldInduktivitaetRund(m.D, m.d, m.S, n);
     if (!exakt.ok()) {
         merke(e, meldung::fuer(*exakt.fehler));
         return;
@@ -190,8 +195,9 @@ void sucheNachFormel(const Spulenmodell& fenster, Rechenart art, Schleifenergebn
 void sucheExakt(Schleifenergebnis& e)
 {
     const auto& m = e.masse;
-    const FeldSuchergebnis suche = e.form == Schleifenform::Rechteck ? FeldWindungenSuchen(m.S1, m.S2, m.d, m.S)
-                                                                     : FeldWindungenSuchen(m.D, m.d, m.S);
+    const FeldSuchergebnis suche = e.bauform == Bauform::Quadrupol ? FeldWindungenSuchenQuadrupol(m.S1, m.S2, m.d, m.S)
+                                   : e.bauform == Bauform::Rechteck ? FeldWindungenSuchen(m.S1, m.S2, m.d, m.S)
+                                                                    : FeldWindungenSuchen(m.D, m.d, m.S);
     if (suche.ausgang == FeldSuchausgang::Gefunden)
         e.windungenExakt = suche.windungen;
     else if (suche.ausgang == FeldSuchausgang::Fehler)
@@ -234,6 +240,80 @@ void rechneDetektor(Schleifenergebnis& e)
         e.warnungen.push_back(text(meldung::WarnungAnteil));
 }
 
+// The quadrupole's fields in the order the rectangular window's "L = ?"
+// reads them, n only where it is given; the first that does not read is
+// named, and nothing is computed.
+std::optional<Lesefehler> leseQuadrupol(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis& e)
+{
+    using enum Schleifenfeld;
+    Leser leser(fenster);
+    auto& m = e.masse;
+    m.S1 = leser.zahl(S1);
+    m.S2 = leser.zahl(S2);
+    m.d = leser.zahl(d);
+    m.S = leser.zahl(S);
+    if (art == Rechenart::Induktivitaet) {
+        const std::int32_t windungen = leser.ganzzahl(n);
+        if (!leser.fehler)
+            e.windungen = windungen;
+    }
+    m.F = leser.zahl(F);
+    m.zuleitung = leser.zahlOderNull(Zuleitung);
+    return leser.fehler;
+}
+
+// The count the quadrupole is computed for: as typed, or the smallest the
+// exact search finds; a search that finds none leaves no loop to compute.
+void quadrupolWindungen(const Spulenmodell& fenster, Rechenart art, Schleifenergebnis& e)
+{
+    sucheExakt(e);
+    if (art == Rechenart::Induktivitaet)
+        return;
+    e.windungen = e.windungenExakt;
+    if (e.windungen)
+        e.windungenText = FormatGanzzahl(*e.windungen, fenster.separatoren());
+    else if (e.exaktKeine)
+        merke(e, meldung::WarnungExaktKeine);
+}
+
+// The resistances of the quadrupole's wire in the window's formats, the
+// lead added as the window adds it and its warning by the window's own
+// rule. Only for a loop the field computation takes: no wire for a count
+// outside 1 … 1000 or sizes that describe no loop.
+void quadrupolWiderstaende(const Spulenmodell& fenster, Schleifenergebnis& e)
+{
+    if (!e.exakt_uH)
+        return;
+    const auto& m = e.masse;
+    // Without a window there is no box to name a division's fault, nor a
+    // negative cross-section to show: the reason alone.
+    if (!(m.F > 0)) {
+        merke(e, meldung::querschnittNull(fenster.text(Feld::Quer)));
+        return;
+    }
+    const Separatoren sep = fenster.separatoren();
+    try {
+        const double spule = WiderstandSpuleQuadrupol(m.S1, m.S2, *e.windungen, m.F);
+        const double gesamt =
+            m.zuleitung > 0 ? WiderstandGesamt(spule, WiderstandZuleitung(m.zuleitung, m.F)) : spule;
+        const std::u16string spuleText = FormatFestDrei(spule, sep);
+        const std::u16string gesamtText = m.zuleitung > 0 ? FormatFestDrei(gesamt, sep) : spuleText;
+        e.widerstandSpule = spule;
+        e.widerstandGesamt = gesamt;
+        e.widerstandSpuleText = spuleText;
+        e.widerstandGesamtText = gesamtText;
+    } catch (const Fehler& f) {
+        e.meldungen.push_back({Meldungsart::Fehlerbericht, meldung::mitSchlusspunkt(meldung::fuer(f))});
+        return;
+    }
+    Spulenmodell kopie = fenster;
+    kopie.setzeText(Feld::R_Total, e.widerstandGesamtText);
+    kopie.R_TotalChange();
+    e.widerstandWarnt = kopie.warnt(Warnung::Widerstand);
+    if (e.widerstandWarnt)
+        e.warnungen.push_back(text(meldung::WarnungWiderstand));
+}
+
 } // namespace
 
 Feld feldVon(Schleifenfeld feld, Schleifenform form)
@@ -257,6 +337,19 @@ Feld feldVon(Schleifenfeld feld, Schleifenform form)
         return Feld::Zuleitung;
     }
     return form == Schleifenform::Rechteck ? Feld::Edit_S1 : Feld::SP_D;
+}
+
+std::u16string_view name(Bauform bauform)
+{
+    switch (bauform) {
+    case Bauform::Rechteck:
+        return u"Rechteck";
+    case Bauform::Quadrupol:
+        return u"Quadrupol (Mittelschnitt längs)";
+    case Bauform::Rund:
+        break;
+    }
+    return u"Kreis";
 }
 
 std::u16string_view beschreibung(Schleifenfeld feld)
@@ -303,8 +396,15 @@ Eingetippt tippeEin(const Schleifeneingabe& eingabe, Separatoren separatoren)
 
 Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
 {
+    return rechneSchleife(fenster, art, bauformVon(fenster.form()));
+}
+
+Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art, Bauform bauform)
+{
     Schleifenergebnis e;
     e.form = fenster.form();
+    e.bauform = e.form == Schleifenform::Rechteck && bauform == Bauform::Quadrupol ? bauform : bauformVon(e.form);
+    const bool quadrupol = e.bauform == Bauform::Quadrupol;
     e.S1Text = fenster.text(Feld::Edit_S1);
     e.S2Text = fenster.text(Feld::Edit_S2);
     e.DText = fenster.text(Feld::SP_D);
@@ -312,17 +412,29 @@ Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art)
     e.separatoren = fenster.separatoren();
     e.windungenText = art == Rechenart::Induktivitaet ? fenster.text(Feld::Edit_N) : text(Fehlt);
     Spulenmodell kopie = fenster;
-    const Wirkungen wirkungen = klicke(kopie, art);
-    e.lesefehler = lese(fenster, kopie, wirkungen, e.masse);
+    Wirkungen wirkungen;
+    if (quadrupol) {
+        e.lesefehler = leseQuadrupol(fenster, art, e);
+    } else {
+        wirkungen = klicke(kopie, art);
+        e.lesefehler = lese(fenster, kopie, wirkungen, e.masse);
+    }
     if (e.lesefehler) {
         e.eingaben = eingabeZeilen(fenster, e);
         return e;
     }
-    rechneWieDasFenster(kopie, wirkungen, art, e);
+    if (!quadrupol)
+        rechneWieDasFenster(kopie, wirkungen, art, e);
     try {
-        rechneExakt(e);
-        sucheNachFormel(fenster, art, e);
-        sucheExakt(e);
+        if (quadrupol) {
+            quadrupolWindungen(fenster, art, e);
+            rechneExakt(e);
+            quadrupolWiderstaende(fenster, e);
+        } else {
+            rechneExakt(e);
+            sucheNachFormel(fenster, art, e);
+            sucheExakt(e);
+        }
         warneExakt(e);
         rechneDetektor(e);
         e.zeilen = zeilenVon(e, fenster.separatoren());

@@ -10,8 +10,10 @@
 // program shows, with the window's separators. Nothing here throws: a
 // failure becomes the message the window would show, or the reason.
 
+#include "Erkennung.h"
 #include "Spulenmodell.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +42,18 @@ Feld feldVon(Schleifenfeld feld, Schleifenform form);
 // How the coil windows describe the field, "Breite der Spule".
 std::u16string_view beschreibung(Schleifenfeld feld);
 
+// The forms the rectangular window's field computation offers for its
+// outline, in the order of its choice, and their names there: "Rechteck",
+// "Quadrupol (Mittelschnitt längs)". No formula covers the quadrupole: its
+// values are the field computation's alone.
+inline constexpr std::array<Bauform, 2> Rechteckbauformen{Bauform::Rechteck, Bauform::Quadrupol};
+std::u16string_view name(Bauform bauform);
+// The form a window computes without a choice.
+constexpr Bauform bauformVon(Schleifenform form)
+{
+    return form == Schleifenform::Rechteck ? Bauform::Rechteck : Bauform::Rund;
+}
+
 // A loop as it is typed into a freshly opened coil window: what is not
 // given keeps the texts the opening writes. A typed wire size fills the
 // other one as typing it in the window does.
@@ -48,6 +62,7 @@ struct Schleifeneingabe {
     std::u16string S1, S2, D;
     std::optional<std::u16string> d, F, S, zuleitung;
     std::optional<std::u16string> n;  // none: the turns search gives the count
+    bool quadrupol = false;           // the rectangle's outline laid as a quadrupole
 };
 
 // The window after the opening and the typing, and the boxes the typing
@@ -121,7 +136,8 @@ struct Zeile {
 const Zeile* zeileVon(const std::vector<Zeile>& zeilen, Groesse groesse);
 
 struct Schleifenergebnis {
-    Schleifenform form = Schleifenform::Rechteck;
+    Schleifenform form = Schleifenform::Rechteck;  // the window's
+    Bauform bauform = Bauform::Rechteck;           // the loop's: the window's, or the quadrupole in its outline
     // A field that does not read: then nothing below is computed.
     std::optional<Lesefehler> lesefehler;
 
@@ -193,5 +209,10 @@ struct Schleifenergebnis {
 };
 
 Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art);
+// The rectangular window's outline as a quadrupole: the same fields read in
+// the same order, the field computation in place of the formula (its rows
+// "–"), n as typed or the exact turns search's, the resistances for its
+// wire. Any other form, or a round window, as above.
+Schleifenergebnis rechneSchleife(const Spulenmodell& fenster, Rechenart art, Bauform bauform);
 
 } // namespace tarvel

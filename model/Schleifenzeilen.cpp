@@ -87,9 +87,13 @@ std::u16string geometrieText(const Spulenmodell& fenster, const Schleifenergebni
     const std::u16string windungen = !e.windungen        ? std::u16string(u"n Windungen")
                                      : *e.windungen == 1 ? std::u16string(u"1 Windung")
                                                          : FormatGanzzahl(*e.windungen, {}) + u" Windungen";
-    const std::u16string_view form = e.form == Schleifenform::Rechteck ? u"Rechteck" : u"Kreis";
+    std::u16string form(e.bauform == Bauform::Rund ? u"Kreis" : u"Rechteck");
+    if (e.bauform == Bauform::Quadrupol) {
+        const std::u16string mitte = e.windungen ? FormatGanzzahl(2 * *e.windungen, {}) : std::u16string(u"2n");
+        form = u"Quadrupol: zwei Hälften gegensinnig gewickelt, im Mittelschlitz " + mitte + u" Drähte gleichsinnig";
+    }
     return u"Exakte Rechnung: " + windungen + u" Kupferdraht d = " + fenster.text(Feld::Edit_d) + u" mm als " +
-           std::u16string(form) + u", im Schlitz übereinander im Abstand S = " + fenster.text(Feld::Edit_DD) +
+           form + u", im Schlitz übereinander im Abstand S = " + fenster.text(Feld::Edit_DD) +
            u" mm (Mitte zu Mitte); Gleichstrom, Schleife frei im Raum (Bewehrung im Boden senkt den Wert).";
 }
 

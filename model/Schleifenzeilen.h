@@ -12,6 +12,9 @@
 
 namespace tarvel {
 
+// The name of the rectangular window's choice of form, whose items name() gives.
+inline constexpr std::u16string_view Formwahl = u"Form";
+
 std::vector<Zeile> zeilenVon(const Schleifenergebnis& e, Separatoren separatoren);
 std::vector<Zeile> eingabeZeilen(const Spulenmodell& fenster, const Schleifenergebnis& e);
 std::u16string geometrieText(const Spulenmodell& fenster, const Schleifenergebnis& e);

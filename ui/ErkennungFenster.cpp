@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErkennungFenster.h"
 
+#include "FeldrechnungFenster.h"
 #include "Spulenfenster.h"
 #include "Detailfenster.h"
 #include "Diagrammzeichnung.h"
@@ -274,7 +275,7 @@ Erkennungseingabe ErkennungFenster::eingabe() const
 
 void ErkennungFenster::aktualisiere()
 {
-    const Schleifenergebnis schleife = rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet);
+    const Schleifenergebnis schleife = rechneFeldrechnung(m_spulenfenster);
     const Erkennungsergebnis e = rechneErkennung(schleife, eingabe());
     if (!e.vollstaendig()) {
         zeigeText(*Meldung, qt(e.grund));

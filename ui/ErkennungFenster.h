@@ -5,8 +5,8 @@
 // wheel's change at the detector across the lane and each vehicle's over
 // its floor height, as plots against the threshold, the same numbers in
 // tables, the values and red warnings. It follows the coil window's fields
-// and its own as they are typed. Opened from the details window's
-// "Erkennung…".
+// and its own as they are typed, and the form chosen in the details window,
+// from whose "Erkennung…" it opens.
 
 #include "Erkennungsrechnung.h"
 

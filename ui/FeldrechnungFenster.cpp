@@ -9,12 +9,14 @@
 #include "Farben.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
+#include "Schleifenzeilen.h"
 #include "ScreenFit.h"
 #include "Spulenfenster.h"
 #include "Warnungen.h"
 #include "Wertetabelle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,9 +132,27 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
     Geometrie->setAccessibleDescription(QStringLiteral("Annahmen der exakten Rechnung"));
 
+    auto* layout = new QVBoxLayout(this);
+    const bool rechteckig = spulenfenster.modell().form() == Schleifenform::Rechteck;
+    if (rechteckig) {
+        Auswahl_Form = new QComboBox(this);
+        Auswahl_Form->setObjectName(QStringLiteral("Auswahl_Form"));
+        Auswahl_Form->setAccessibleName(qt(Formwahl));
+        for (const Bauform form : Rechteckbauformen)
+            Auswahl_Form->addItem(qt(name(form)), static_cast<int>(form));
+        auto* beschriftung = new QLabel(u'&' + qt(Formwahl) + u':', this);
+        beschriftung->setBuddy(Auswahl_Form);
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(beschriftung);
+        zeile->addWidget(Auswahl_Form);
+        zeile->addStretch();
+        layout->addLayout(zeile);
+        connect(Auswahl_Form, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { formGewaehlt(); }); });
+    }
+
     auto* knoepfe = new QHBoxLayout;
     // The channel is computed for rectangular loops only: a round window has no such button.
-    if (spulenfenster.modell().form() == Schleifenform::Rechteck) {
+    if (rechteckig) {
         MehrereSchleifen = new QPushButton(QStringLiteral("&Mehrere Schleifen…"), this);
         MehrereSchleifen->setObjectName(QStringLiteral("MehrereSchleifen"));
         MehrereSchleifen->setAccessibleDescription(QStringLiteral("Diese Schleife mehrfach an einem Detektorkanal"));
@@ -147,7 +167,6 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     connect(Erkennung, &QPushButton::clicked, this, [this] { guarded([this] { oeffneErkennung(m_spulenfenster); }); });
     knoepfe->addStretch();
     knoepfe->addWidget(AlsPdf);
-    auto* layout = new QVBoxLayout(this);
     for (QWidget* teil : std::initializer_list<QWidget*>{Meldung, Werte, Hinweise, Warnungen, Geometrie})
         layout->addWidget(teil);
     layout->addLayout(knoepfe);
@@ -155,8 +174,10 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Werte->setMinimumWidth(440);
     keepWhollyOnScreen(*this);
-    if (MehrereSchleifen)
+    if (MehrereSchleifen) {
+        setTabOrder(Auswahl_Form, MehrereSchleifen);
         setTabOrder(MehrereSchleifen, Erkennung);
+    }
     setTabOrder(Erkennung, AlsPdf);
 
     connect(AlsPdf, &QPushButton::clicked, this, [this] { guarded([this] { AlsPdfClick(); }); });
@@ -167,9 +188,26 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
         });
 }
 
+Bauform FeldrechnungFenster::bauform() const
+{
+    if (!Auswahl_Form)
+        return bauformVon(m_spulenfenster.modell().form());
+    return static_cast<Bauform>(Auswahl_Form->currentData().toInt());
+}
+
 Schleifenergebnis FeldrechnungFenster::rechne()
 {
-    return rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet);
+    return rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet, bauform());
+}
+
+void FeldrechnungFenster::formGewaehlt()
+{
+    // The channel computes rectangles only.
+    MehrereSchleifen->setEnabled(bauform() == Bauform::Rechteck);
+    aktualisiere();
+    if (auto* erkennung = m_spulenfenster.findChild<ErkennungFenster*>(QString(), Qt::FindDirectChildrenOnly);
+        erkennung && erkennung->isVisible())
+        erkennung->aktualisiere();
 }
 
 void FeldrechnungFenster::aktualisiere()
@@ -220,6 +258,12 @@ void FeldrechnungFenster::keyPressEvent(QKeyEvent* event)
 void schliesseFeldrechnungAn(Spulenfenster& fenster)
 {
     new FeldrechnungAnschluss(fenster);
+}
+
+Schleifenergebnis rechneFeldrechnung(Spulenfenster& fenster)
+{
+    auto* details = fenster.findChild<FeldrechnungFenster*>(QString(), Qt::FindDirectChildrenOnly);
+    return details ? details->rechne() : rechneSchleife(fenster.modellMitFeldern(), Rechenart::Induktivitaet);
 }
 
 }  // namespace tarvel

@@ -5,13 +5,15 @@
 // formula's, both turns searches, the lead and what the detector sees, for
 // the inputs the buttons read, followed live while it is open. A click on
 // the inductance display or F2 opens it; its button and Ctrl+P save the
-// loop sheet.
+// loop sheet. The rectangular loop's offers its outline as a quadrupole
+// too; the detection window and the sheet follow the choice.
 
 #include "Schleifenrechnung.h"
 
 #include <QList>
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,10 +32,16 @@ public:
 
     // Reads the fields again and shows what they give.
     void aktualisiere();
+    // The form chosen; the window's own where there is no choice.
+    Bauform bauform() const;
+    // The loop in the coil window's fields, computed as its "L = ?" computes
+    // it, in the form chosen.
+    Schleifenergebnis rechne();
     // The loop sheet of the inputs now: refused with the reason, or saved
     // where the user chooses.
     void AlsPdfClick();
 
+    QComboBox* Auswahl_Form = nullptr;  // Rechteck or Quadrupol; only for a rectangular loop
     QLabel* Meldung;               // the field that does not read, instead of the values
     Wertetabelle* Werte;
     QLabel* Hinweise;              // the window's message and the field computation's
@@ -48,8 +56,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The loop in the coil window's fields, computed as its "L = ?" computes it.
-    Schleifenergebnis rechne();
+    // The form changed: the values, and the detection window where it is shown.
+    void formGewaehlt();
 
     Spulenfenster& m_spulenfenster;
 };
@@ -59,5 +67,9 @@ private:
 // the display a tooltip saying so. The details window is a child of the
 // coil window and hides with it.
 void schliesseFeldrechnungAn(Spulenfenster& fenster);
+
+// The coil window's loop as its details window computes it, in the form
+// chosen there.
+Schleifenergebnis rechneFeldrechnung(Spulenfenster& fenster);
 
 }  // namespace tarvel

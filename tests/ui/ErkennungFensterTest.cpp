@@ -186,6 +186,21 @@ private slots:
         QVERIFY(f.Warnungen->isHidden());
     }
 
+    void followsTheFormChosenInTheDetails()
+    {
+        Programm programm;
+        ErkennungFenster& f = referenz();
+        auto* details = Rechteck->findChild<FeldrechnungFenster*>();
+        details->Auswahl_Form->setCurrentIndex(1);
+        // The wheel over the quadrupole's centre slot, and the slot in its plot.
+        QCOMPARE(zahl(f, Erkennungswert::Detektor)->text(), QStringLiteral("203,49 µH"));
+        QCOMPARE(zahl(f, Erkennungswert::RadGroesste)->text(), QStringLiteral("0,400 %"));
+        QCOMPARE(f.Radbild->diagramm().marken.size(), 3U);
+        QCOMPARE(f.Radbild->diagramm().marken[1].text, u"Mittelschlitz");
+        details->Auswahl_Form->setCurrentIndex(0);
+        QCOMPARE(zahl(f, Erkennungswert::RadAmSchlitz)->text(), QStringLiteral("0,177 %"));
+    }
+
     void followsTypingAndWarns()
     {
         Programm programm;

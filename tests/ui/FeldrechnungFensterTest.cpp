@@ -14,6 +14,7 @@
 #include "Wertetabelle.h"
 #include "WindowTestSupport.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -145,6 +146,60 @@ private slots:
         Rechteck->Berechne_N->click();
         QCOMPARE(wert(f, QStringLiteral("Induktivität nach Formel")), Rechteck->Ergebnis->text());
         QCOMPARE(wert(f, QStringLiteral("Windungen über 120 µH, Formel")), Rechteck->Edit_N->text());
+    }
+
+    void theRectanglesOutlineComputedAsAQuadrupole()
+    {
+        Programm programm;
+        fillExample(*Rechteck);
+        Rechteck->Edit_S1->setText(QStringLiteral("2000"));
+        Rechteck->Zuleitung->setText(QStringLiteral("50"));
+        FeldrechnungFenster& f = openedByClick(*Rechteck);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QComboBox* form = f.Auswahl_Form;
+        QVERIFY(form);
+        QCOMPARE(form->accessibleName(), QStringLiteral("Form"));
+        QCOMPARE(form->count(), 2);
+        QCOMPARE(form->itemText(0), QStringLiteral("Rechteck"));
+        QCOMPARE(form->itemText(1), QStringLiteral("Quadrupol (Mittelschnitt längs)"));
+        QCOMPARE(form->currentIndex(), 0);
+        QCOMPARE(wert(f, QStringLiteral("Exakte Induktivität")), QStringLiteral("95.06 µH"));
+
+        const QString anzeige = Rechteck->Ergebnis->text();
+        // Chosen from the keyboard: its label's mnemonic, then the arrow key.
+        QTest::keyClick(&f, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), form);
+        QTest::keyClick(form, Qt::Key_Down);
+        QCOMPARE(form->currentIndex(), 1);
+        QVERIFY(showsValues(f));
+        for (const char* formel : {"Induktivität nach Formel", "Abweichung der Formel", "Windungen über 120 µH, Formel"})
+            QCOMPARE(wert(f, QString::fromUtf8(formel)), QStringLiteral("–"));
+        QCOMPARE(wert(f, QStringLiteral("Exakte Induktivität")), QStringLiteral("170.49 µH"));
+        QCOMPARE(wert(f, QStringLiteral("Windungen über 120 µH, exakt")), QStringLiteral("3"));
+        QCOMPARE(wert(f, QStringLiteral("Widerstand der Spule (Ω)")), QStringLiteral("1.286"));
+        QCOMPARE(wert(f, QStringLiteral("Widerstand mit Zuleitung (Ω)")), QStringLiteral("4.857"));
+        QCOMPARE(wert(f, QStringLiteral("Induktivität am Detektor")), QStringLiteral("203.49 µH"));
+        QCOMPARE(wert(f, QStringLiteral("Anteil der Schleife")), QStringLiteral("83.78 %"));
+        QVERIFY(f.Hinweise->isHidden());
+        QVERIFY(f.Geometrie->text().contains(QStringLiteral("als Quadrupol")));
+        // The channel computes rectangles only.
+        QVERIFY(!f.MehrereSchleifen->isEnabled());
+        // The coil window itself is left as it was.
+        QCOMPARE(Rechteck->Ergebnis->text(), anzeige);
+
+        // It follows the coil window's fields as before.
+        Rechteck->Edit_S1->setText(QStringLiteral("1800"));
+        Rechteck->Edit_S2->setText(QStringLiteral("6000"));
+        QCOMPARE(wert(f, QStringLiteral("Exakte Induktivität")), QStringLiteral("433.24 µH"));
+
+        form->setCurrentIndex(0);
+        QCOMPARE(wert(f, QStringLiteral("Induktivität nach Formel")), QStringLiteral("195.1uH"));
+        QVERIFY(f.MehrereSchleifen->isEnabled());
+
+        // A round loop has no such choice.
+        fillExample(*Rund);
+        QTest::keyClick(Rund->Edit_N, Qt::Key_F2);
+        QVERIFY(details(*Rund) && !details(*Rund)->Auswahl_Form);
     }
 
     void aFieldThatDoesNotReadIsNamedInsteadOfNumbers_data()

@@ -471,7 +471,7 @@ private slots:
         QTest::newRow("two wires") << args("--rund 3 --draht 1 --querschnitt 1")
                                    << QStringLiteral("die Optionen --querschnitt und --draht schließen sich aus");
         QTest::newRow("no shape") << args("--abstand 2")
-                                  << QStringLiteral("die Option --abstand braucht --rechteck oder --rund");
+                                  << QStringLiteral("die Option --abstand braucht --rechteck, --rund oder --quadrupol");
         QTest::newRow("site without sheet") << args("--rund 1000 --einbauort Hof")
                                             << QStringLiteral("die Option --einbauort gilt nur mit --pdf");
         QTest::newRow("option twice") << args("--rund 1000 --abstand 2 --abstand 3")
@@ -576,14 +576,14 @@ private slots:
                            QStringLiteral("form=|windungen=|meldung=Tabelle '%1', Zeile 3: 5 Zellen, aber nur 4 Spalten "
                                           "in der Kopfzeile."),
                            QStringLiteral("form=oval|S1=1|windungen=|meldung=Zeile 4: form 'oval' ist weder rechteck "
-                                          "noch rund"),
+                                          "noch rund noch quadrupol"),
                            QStringLiteral("n=1001|formel_uH=|meldung=Zeile 5: Tabellen Fehler: keine Berechnung (n = 1001 "
                                           "außerhalb 1 … 1000)|meldung_feldrechnung=Windungszahl außerhalb 1 … 1000"),
                            QStringLiteral("n=5a|meldung=Zeile 6: Feld „Anzahl Windungen“ (n): '5a' ist kein gültiger "
                                           "Integerwert."),
                            QStringLiteral("form=|meldung=Tabelle '%1', Zeile 7: Anführungszeichen nicht geschlossen.")}
             << QStringLiteral("Tabelle '%1', Zeile 3: 5 Zellen, aber nur 4 Spalten in der Kopfzeile.\n"
-                              "Zeile 4: form 'oval' ist weder rechteck noch rund\n"
+                              "Zeile 4: form 'oval' ist weder rechteck noch rund noch quadrupol\n"
                               "Zeile 5: Tabellen Fehler: keine Berechnung (n = 1001 außerhalb 1 … 1000)\n"
                               "Zeile 6: Feld „Anzahl Windungen“ (n): '5a' ist kein gültiger Integerwert.\n"
                               "Tabelle '%1', Zeile 7: Anführungszeichen nicht geschlossen.\n")
@@ -649,14 +649,14 @@ private slots:
             << QByteArray("form,S1,S2\n=HYPERLINK(\"http://x\"),1,2\n@SUM(A1),1,2\nrechteck,+SUM(1+1),-5\n") << QString()
             << QStringList{QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\",1,2") + leer +
                                QStringLiteral("\"Zeile 2: form '=HYPERLINK(\"\"http://x\"\")' ist weder rechteck noch "
-                                              "rund\","),
+                                              "rund noch quadrupol\","),
                            QStringLiteral("\"'@SUM(A1)\",1,2") + leer +
-                               QStringLiteral("Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund,"),
+                               QStringLiteral("Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund noch quadrupol,"),
                            QStringLiteral("rechteck,\"'+SUM(1+1)\",-5") + leer +
                                QStringLiteral("Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger "
                                               "Gleitkommawert.,")}
-            << QStringLiteral("Zeile 2: form '=HYPERLINK(\"http://x\")' ist weder rechteck noch rund\n"
-                              "Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund\n"
+            << QStringLiteral("Zeile 2: form '=HYPERLINK(\"http://x\")' ist weder rechteck noch rund noch quadrupol\n"
+                              "Zeile 3: form '@SUM(A1)' ist weder rechteck noch rund noch quadrupol\n"
                               "Zeile 4: Feld „Breite der Spule“ (S1): '+SUM(1+1)' ist kein gültiger Gleitkommawert.\n")
             << 1;
         QTest::newRow("a direction override in a cell: out of the table, replaced on standard error")
@@ -685,12 +685,12 @@ private slots:
         QTest::newRow("CR-only line ends are lines") << QByteArray("form;S1;S2;n\roval;1;2;3\rrund;;;\r") << QString()
                                                      << QStringList{QStringLiteral("oval;1;2;3") + QString(21, u';') +
                                                                         QStringLiteral("Zeile 2: form 'oval' ist weder "
-                                                                                       "rechteck noch rund;"),
+                                                                                       "rechteck noch rund noch quadrupol;"),
                                                                     QStringLiteral("rund;;;") + QString(21, u';') +
                                                                         QStringLiteral("Zeile 3: Feld „Durchmesser der "
                                                                                        "Spule“ (D): '' ist kein gültiger "
                                                                                        "Gleitkommawert.;")}
-                                                     << QStringLiteral("Zeile 2: form 'oval' ist weder rechteck noch rund\n"
+                                                     << QStringLiteral("Zeile 2: form 'oval' ist weder rechteck noch rund noch quadrupol\n"
                                                                        "Zeile 3: Feld „Durchmesser der Spule“ (D): '' ist "
                                                                        "kein gültiger Gleitkommawert.\n")
                                                      << 1;
