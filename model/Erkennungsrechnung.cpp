@@ -421,12 +421,18 @@ Erkennungseingabe erkennungseingabe(Separatoren separatoren)
     return eingabe;
 }
 
-const Erkennungszeile* Erkennungsergebnis::zeile(Erkennungswert wert, std::optional<std::size_t> fahrzeug) const
+const Erkennungszeile* zeileVon(const std::vector<Erkennungszeile>& zeilen, Erkennungswert wert,
+                                std::optional<std::size_t> fahrzeug)
 {
     const auto gefunden = std::find_if(zeilen.begin(), zeilen.end(), [&](const Erkennungszeile& z) {
         return z.wert == wert && z.fahrzeug == fahrzeug;
     });
     return gefunden == zeilen.end() ? nullptr : &*gefunden;
+}
+
+const Erkennungszeile* Erkennungsergebnis::zeile(Erkennungswert wert, std::optional<std::size_t> fahrzeug) const
+{
+    return zeileVon(zeilen, wert, fahrzeug);
 }
 
 std::vector<double> schlitze(const Schleife& schleife)

@@ -103,6 +103,12 @@ enum class Erkennungswert {
     RadDeltaLAnSpur,      // µH
 };
 
+// The values shown of the wheel, and of each vehicle, in their order.
+inline constexpr std::array<Erkennungswert, 4> Radwerte{Erkennungswert::Detektor, Erkennungswert::RadAmSchlitz,
+                                                        Erkennungswert::RadDeltaLAmSchlitz, Erkennungswert::RadGroesste};
+inline constexpr std::array<Erkennungswert, 3> Fahrzeugwerte{
+    Erkennungswert::FahrzeugAenderung, Erkennungswert::FahrzeugDeltaL, Erkennungswert::Erfassungshoehe};
+
 // A vehicle's value by its quantity alone, "Erfassungshöhe"; empty for the others.
 std::u16string_view groesse(Erkennungswert wert);
 
@@ -113,6 +119,9 @@ struct Erkennungszeile {
     std::u16string text;
     bool warnt = false;
 };
+// The row of a value among these; none where it is not shown.
+const Erkennungszeile* zeileVon(const std::vector<Erkennungszeile>& zeilen, Erkennungswert wert,
+                                std::optional<std::size_t> fahrzeug = {});
 
 // A table as texts: a header and rows of cells.
 struct Wertetafel {

@@ -43,10 +43,6 @@ inline constexpr std::u16string_view FahrzeugeBeschreibung =
     u"Voreinstellungen typischer Fahrzeuge, geschätzt; jedes Maß lässt sich ändern";
 inline constexpr std::u16string_view TafelRad = u"Fahrrad quer über die Spur, Tabelle";
 inline constexpr std::u16string_view TafelFahrzeuge = u"Fahrzeuge über der Bodenhöhe, Tabelle";
-inline constexpr std::u16string_view MeldungBeschreibung = u"Warum nicht gerechnet wird";
-inline constexpr std::u16string_view WarnungenBeschreibung = u"Warnungen";
-inline constexpr std::u16string_view ErlaeuterungBeschreibung = u"Annahmen der Rechnung";
-inline constexpr std::u16string_view WarnungZusatz = u", Warnung";
 
 // "Feld „Tiefe t“: '3a' ist kein gültiger Gleitkommawert." The field of a
 // vehicle carries its name: "Feld „Pkw: Bodenhöhe H“: …".

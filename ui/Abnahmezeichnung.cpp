@@ -2,6 +2,7 @@
 #include "Abnahmezeichnung.h"
 
 #include "Abnahme.h"
+#include "Blatttexte.h"
 
 #include <optional>
 
@@ -10,11 +11,11 @@ namespace tarvel::seite {
 namespace {
 
 // A number of the record as the sheet shows numbers, with its unit.
-QString mitEinheit(const std::optional<double>& wert, Separatoren separatoren, const char16_t* einheit)
+QString mitEinheit(const std::optional<double>& wert, Separatoren separatoren, std::u16string_view einheit)
 {
     if (!wert)
         return {};
-    return qt(FormatKurz(*wert, separatoren)) + u' ' + QString::fromUtf16(einheit);
+    return qt(FormatKurz(*wert, separatoren)) + u' ' + qt(einheit);
 }
 
 // A value of the record, or a line to write it on by hand.
@@ -56,7 +57,7 @@ void zeichneUrteil(Zeichner& z, double oben, const std::optional<Messurteil>& ur
         zeichneMarke(z, oben, std::nullopt);
         return;
     }
-    QString abweichung = qt(FormatFestZwei(urteil->abweichung_prozent, sep)) + QStringLiteral(" %");
+    QString abweichung = qt(FormatFestZwei(urteil->abweichung_prozent, sep)) + u' ' + qt(blatttext::Prozent);
     if (urteil->abweichung_prozent > 0 && !abweichung.startsWith(u'-'))
         abweichung.prepend(u'+');
     eintrag(z, messZelle(3, oben), abweichung, false);
@@ -64,10 +65,10 @@ void zeichneUrteil(Zeichner& z, double oben, const std::optional<Messurteil>& ur
 }
 
 // One measurement: what, the value measured (or a line), what it is judged against.
-void zeichneMessung(Zeichner& z, double oben, const QString& was, const QString& gemessen, const QString& berechnet)
+void zeichneMessung(Zeichner& z, double oben, std::u16string_view was, const QString& gemessen, const QString& berechnet)
 {
     z.schrift(R.text);
-    z.text(messZelle(0, oben), Qt::AlignLeft | Qt::AlignTop, was);
+    z.text(messZelle(0, oben), Qt::AlignLeft | Qt::AlignTop, qt(was));
     eintrag(z, messZelle(1, oben), gemessen);
     if (!berechnet.isEmpty()) {
         z.schrift(R.text);
@@ -91,28 +92,29 @@ double zeichneMessungen(Zeichner& z, const Schleifenblatt& blatt, double y)
     const Abnahme& a = blatt.abnahme;
     const Separatoren sep = blatt.separatoren;
     z.schrift(R.klein, false, clGray);
-    const QString koepfe[] = {QStringLiteral("Messung"), QStringLiteral("gemessen"), QStringLiteral("berechnet"),
-                              QStringLiteral("Abweichung"), QStringLiteral("Ergebnis")};
+    const std::u16string_view koepfe[] = {blatttext::SpalteMessung, blatttext::SpalteGemessen,
+                                          blatttext::SpalteBerechnet, blatttext::SpalteAbweichung,
+                                          blatttext::SpalteErgebnis};
     for (int i = 0; i < 5; ++i)
-        z.text(messZelle(i, y), Qt::AlignLeft | Qt::AlignTop, koepfe[i]);
+        z.text(messZelle(i, y), Qt::AlignLeft | Qt::AlignTop, qt(koepfe[i]));
     y += 4.5;
 
     const QString detektor =
-        blatt.detektor_uH ? qt(FormatFestZwei(*blatt.detektor_uH, sep)) + QStringLiteral(" µH") : QString();
-    zeichneMessung(z, y, QStringLiteral("Induktivität am Detektor"), mitEinheit(a.gemessenL_uH, sep, u"µH"), detektor);
+        blatt.detektor_uH ? qt(FormatFestZwei(*blatt.detektor_uH, sep)) + u' ' + qt(blatttext::Mikrohenry) : QString();
+    zeichneMessung(z, y, blatttext::MessungInduktivitaet, mitEinheit(a.gemessenL_uH, sep, blatttext::Mikrohenry), detektor);
     zeichneUrteil(z, y, falls(a.gemessenL_uH, blatt.detektor_uH, beurteileInduktivitaet), sep);
     y += 6;
     const QString gesamt = blatt.widerstandGesamt_ohm
-                               ? qt(FormatFestDrei(*blatt.widerstandGesamt_ohm, sep)) + QStringLiteral(" Ω")
+                               ? qt(FormatFestDrei(*blatt.widerstandGesamt_ohm, sep)) + u' ' + qt(zeichen(Einheit::Ohm))
                                : QString();
-    zeichneMessung(z, y, QStringLiteral("Widerstand Spule + Zuleitung"), mitEinheit(a.gemessenR_ohm, sep, u"Ω"), gesamt);
+    zeichneMessung(z, y, blatttext::MessungWiderstand, mitEinheit(a.gemessenR_ohm, sep, zeichen(Einheit::Ohm)), gesamt);
     zeichneUrteil(z, y, falls(a.gemessenR_ohm, blatt.widerstandGesamt_ohm, beurteileWiderstand), sep);
     y += 6;
-    zeichneMessung(z, y, QStringLiteral("Isolation gegen Erde"), mitEinheit(a.isolation_MOhm, sep, u"MΩ"),
-                   QStringLiteral("ab ") + qt(FormatKurz(MindestIsolation, sep)) + QStringLiteral(" MΩ"));
+    zeichneMessung(z, y, blatttext::FeldIsolation, mitEinheit(a.isolation_MOhm, sep, blatttext::Megaohm),
+                   qt(blatttext::Mindestens(u16(mitEinheit(MindestIsolation, sep, blatttext::Megaohm)))));
     zeichneMarke(z, y, a.isolation_MOhm ? std::optional(isolationGenuegt(*a.isolation_MOhm)) : std::nullopt);
     y += 6;
-    zeichneMessung(z, y, QStringLiteral("bei Prüfspannung"), mitEinheit(a.pruefspannung_V, sep, u"V"), {});
+    zeichneMessung(z, y, blatttext::MessungPruefspannung, mitEinheit(a.pruefspannung_V, sep, blatttext::Volt), {});
     return y + 6;
 }
 
@@ -125,38 +127,37 @@ double zeichneAbnahme(Zeichner& z, const Schleifenblatt& blatt, double y)
 {
     const Abnahme& a = blatt.abnahme;
     z.schrift(R.ueberschrift, true);
-    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Abnahme")) + 1.5;
+    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, qt(blatttext::Abnahme)) + 1.5;
     y = zeichneMessungen(z, blatt, y) + 1.5;
 
     // The record of the installation, in two columns.
-    const QString datum = a.einbaudatum ? qt(*a.einbaudatum).toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    const std::pair<QString, QString> angaben[] = {
-        {QStringLiteral("Detektor / Kanal:"), qt(a.detektor)},
-        {QStringLiteral("Kabel der Zuleitung:"), qt(a.kabel)},
-        {QStringLiteral("Schlitztiefe:"), mitEinheit(a.schlitztiefe_mm, blatt.separatoren, u"mm")},
-        {QStringLiteral("Verleger:"), qt(a.verleger)},
-        {QStringLiteral("Einbaudatum:"), datum},
-        {QStringLiteral("Unterschrift:"), {}},
+    const QString datum = a.einbaudatum ? qt(FormatTag(*a.einbaudatum)) : QString();
+    const std::pair<std::u16string, QString> angaben[] = {
+        {std::u16string(blatttext::AngabeDetektor), qt(a.detektor)},
+        {std::u16string(blatttext::AngabeKabel), qt(a.kabel)},
+        {blatttext::Beschriftung(blatttext::FeldSchlitztiefe),
+         mitEinheit(a.schlitztiefe_mm, blatt.separatoren, zeichen(Einheit::Millimeter))},
+        {std::u16string(blatttext::AngabeVerleger), qt(a.verleger)},
+        {blatttext::Beschriftung(blatttext::FeldEinbaudatum), datum},
+        {std::u16string(blatttext::AngabeUnterschrift), {}},
     };
     const double halbe = R.breite / 2;
     for (std::size_t i = 0; i < std::size(angaben); ++i) {
         const double x = i % 2 == 0 ? 0 : halbe + 4;
         const auto& [was, wert] = angaben[i];
         z.schrift(R.text);
-        const double beschriftung = z.textBreite(was) + 2;
-        z.text({x, y, beschriftung, 6}, Qt::AlignLeft | Qt::AlignTop, was);
+        const double beschriftung = z.textBreite(qt(was)) + 2;
+        z.text({x, y, beschriftung, 6}, Qt::AlignLeft | Qt::AlignTop, qt(was));
         eintrag(z, {x + beschriftung, y, halbe - 4 - beschriftung, 6}, wert, false);
         if (i % 2 == 1)
             y += 7;
     }
 
     z.schrift(R.klein, false, clGray);
-    const QString regeln = QStringLiteral("Bewertung. ") + qt(meldung::RegelInduktivitaet) + QStringLiteral(". ") +
-                           qt(meldung::RegelWiderstand) + QStringLiteral(". ") + qt(meldung::RegelIsolation) +
-                           QStringLiteral(".");
+    const QString regeln =
+        qt(blatttext::Bewertung(meldung::RegelInduktivitaet, meldung::RegelWiderstand, meldung::RegelIsolation));
     return y + z.text({0, y, R.breite, 15}, Qt::AlignLeft | Qt::AlignTop, regeln);
 }
 
-// Returns where it begins.
 
 } // namespace tarvel::seite

@@ -5,7 +5,7 @@
 // computation, and the installer's record, each filled in or left as a
 // line to write on.
 
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 #include "Zeichner.h"
 
 namespace tarvel::seite {

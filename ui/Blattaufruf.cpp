@@ -5,7 +5,7 @@
 #include "Meldungen.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,10 +32,10 @@ int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)
     liesSeparatorenAusEinstellungen();
     const GerechneteSchleife schleife = rechneEingabe(auftrag.eingabe, aktuelleSeparatoren(), auftrag.kanal);
     try {
-        const QDateTime jetzt = QDateTime::currentDateTime();
+        const Ortszeit jetzt = ortszeitVon(QDateTime::currentDateTime());
         Schleifenblatt blatt = schleife.kanal ? schleifenblattFuer(schleife.ergebnis, *schleife.kanal, jetzt)
                                               : schleifenblattFuer(schleife.ergebnis, jetzt);
-        blatt.einbauort = auftrag.blatt->einbauort;
+        blatt.einbauort = u16(auftrag.blatt->einbauort);
         blatt.abnahme = auftrag.blatt->abnahme;
         if (auftrag.blatt->pfad == Standardkanal) {
             const QByteArray pdf = schleifenblattPdf(blatt);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Blattdialog.h"
 
+#include "Blatttexte.h"
 #include "Fehler.h"
 #include "Meldungen.h"
 #include "Felder.h"
@@ -36,14 +37,14 @@ struct Abnahmefelder {
 };
 
 // A measurement as typed, with the separators in force; empty: none.
-std::optional<double> messwert(const QLineEdit& feld, const QString& name)
+std::optional<double> messwert(const QLineEdit& feld, std::u16string_view name)
 {
     if (feld.text().trimmed().isEmpty())
         return std::nullopt;
     try {
         return LeseZahl(u16(feld.text().trimmed()), aktuelleSeparatoren());
     } catch (const Fehler& f) {
-        throw Fehler(FehlerArt::KeinSchleifenblatt, u"Feld „" + std::u16string(u16(name)) + u"“: " + meldung::fuer(f));
+        throw Fehler(FehlerArt::KeinSchleifenblatt, blatttext::Feldfehler(name, meldung::fuer(f)));
     }
 }
 
@@ -57,19 +58,19 @@ QDate datum(const QLineEdit& feld)
         if (const QDate d = QDate::fromString(text, form); d.isValid())
             return d;
     throw Fehler(FehlerArt::KeinSchleifenblatt,
-                 u"Feld „Einbaudatum“: '" + std::u16string(u16(text)) + u"' ist kein gültiges Datum (TT.MM.JJJJ)");
+                 blatttext::Feldfehler(blatttext::FeldEinbaudatum, blatttext::KeinDatum(u16(text))));
 }
 
 Abnahmefelder abnahmeFelder(QFileDialog& dialog, QGridLayout& raster)
 {
-    auto* gruppe = new QGroupBox(QStringLiteral("Abnahme (leer lassen zum Eintragen von Hand)"), &dialog);
+    auto* gruppe = new QGroupBox(qt(blatttext::DialogAbnahme), &dialog);
     auto* formular = new QGridLayout(gruppe);
     int platz = 0;
-    auto feld = [&](const QString& beschriftung, const QString& name, const QString& hinweis = {}) {
+    auto feld = [&](const std::u16string& beschriftung, const QString& name, std::u16string_view hinweis = {}) {
         auto* zeile = new QLineEdit(gruppe);
         zeile->setObjectName(name);
-        zeile->setPlaceholderText(hinweis);
-        auto* label = new QLabel(beschriftung, gruppe);
+        zeile->setPlaceholderText(qt(hinweis));
+        auto* label = new QLabel(qt(beschriftung), gruppe);
         label->setBuddy(zeile);
         // Two columns of label and field.
         formular->addWidget(label, platz / 2, (platz % 2) * 2);
@@ -77,16 +78,17 @@ Abnahmefelder abnahmeFelder(QFileDialog& dialog, QGridLayout& raster)
         ++platz;
         return zeile;
     };
+    using namespace blatttext;
     const Abnahmefelder felder{
-        feld(QStringLiteral("Induktivität gemessen (µH):"), QStringLiteral("GemessenL")),
-        feld(QStringLiteral("Widerstand gemessen (Ω):"), QStringLiteral("GemessenR")),
-        feld(QStringLiteral("Isolation gegen Erde (MΩ):"), QStringLiteral("Isolation")),
-        feld(QStringLiteral("Prüfspannung (V):"), QStringLiteral("Pruefspannung")),
-        feld(QStringLiteral("Detektor / Kanal:"), QStringLiteral("Detektor")),
-        feld(QStringLiteral("Kabel der Zuleitung:"), QStringLiteral("Kabel")),
-        feld(QStringLiteral("Schlitztiefe (mm):"), QStringLiteral("Schlitztiefe")),
-        feld(QStringLiteral("Verleger:"), QStringLiteral("Verleger")),
-        feld(QStringLiteral("Einbaudatum:"), QStringLiteral("Einbaudatum"), QStringLiteral("TT.MM.JJJJ")),
+        feld(Beschriftung(FeldGemessenL, Mikrohenry), QStringLiteral("GemessenL")),
+        feld(Beschriftung(FeldGemessenR, zeichen(Einheit::Ohm)), QStringLiteral("GemessenR")),
+        feld(Beschriftung(FeldIsolation, Megaohm), QStringLiteral("Isolation")),
+        feld(Beschriftung(FeldPruefspannung, Volt), QStringLiteral("Pruefspannung")),
+        feld(std::u16string(AngabeDetektor), QStringLiteral("Detektor")),
+        feld(std::u16string(AngabeKabel), QStringLiteral("Kabel")),
+        feld(Beschriftung(FeldSchlitztiefe, zeichen(Einheit::Millimeter)), QStringLiteral("Schlitztiefe")),
+        feld(std::u16string(AngabeVerleger), QStringLiteral("Verleger")),
+        feld(Beschriftung(FeldEinbaudatum), QStringLiteral("Einbaudatum"), DatumsHinweis),
     };
     raster.addWidget(gruppe, raster.rowCount(), 0, 1, raster.columnCount());
     return felder;
@@ -95,13 +97,13 @@ Abnahmefelder abnahmeFelder(QFileDialog& dialog, QGridLayout& raster)
 Abnahme abnahmeAus(const Abnahmefelder& felder)
 {
     Abnahme a;
-    a.gemessenL_uH = messwert(*felder.gemessenL, QStringLiteral("Induktivität gemessen"));
-    a.gemessenR_ohm = messwert(*felder.gemessenR, QStringLiteral("Widerstand gemessen"));
-    a.isolation_MOhm = messwert(*felder.isolation, QStringLiteral("Isolation gegen Erde"));
-    a.pruefspannung_V = messwert(*felder.pruefspannung, QStringLiteral("Prüfspannung"));
+    a.gemessenL_uH = messwert(*felder.gemessenL, blatttext::FeldGemessenL);
+    a.gemessenR_ohm = messwert(*felder.gemessenR, blatttext::FeldGemessenR);
+    a.isolation_MOhm = messwert(*felder.isolation, blatttext::FeldIsolation);
+    a.pruefspannung_V = messwert(*felder.pruefspannung, blatttext::FeldPruefspannung);
     a.detektor = u16(felder.detektor->text().trimmed());
     a.kabel = u16(felder.kabel->text().trimmed());
-    a.schlitztiefe_mm = messwert(*felder.schlitztiefe, QStringLiteral("Schlitztiefe"));
+    a.schlitztiefe_mm = messwert(*felder.schlitztiefe, blatttext::FeldSchlitztiefe);
     a.verleger = u16(felder.verleger->text().trimmed());
     a.einbaudatum = tagVon(datum(*felder.einbaudatum));
     return a;
@@ -114,20 +116,19 @@ QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt)
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(ordner).isDir())
         ordner = QDir::homePath();
-    QFileDialog dialog(eltern, QStringLiteral("Schleifenblatt als PDF speichern"), ordner,
-                       QStringLiteral("PDF-Dokumente (*.pdf)"));
+    QFileDialog dialog(eltern, qt(blatttext::DialogTitel), ordner, qt(blatttext::DialogFilter));
     dialog.setObjectName(QStringLiteral("SchleifenblattDialog"));
     // Qt's own dialog: only it takes the extra rows for the site and the record.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(vorgeschlagenerDateiname(blatt));
+    dialog.selectFile(qt(vorgeschlagenerDateiname(blatt)));
 
     auto* einbauort = new QLineEdit(&dialog);
     einbauort->setObjectName(QStringLiteral("Einbauort"));
-    einbauort->setPlaceholderText(QStringLiteral("leer lassen für eine Linie zum Eintragen"));
-    auto* beschriftung = new QLabel(QStringLiteral("&Einbauort:"), &dialog);
+    einbauort->setPlaceholderText(qt(blatttext::DialogEinbauortHinweis));
+    auto* beschriftung = new QLabel(qt(blatttext::DialogEinbauort), &dialog);
     beschriftung->setBuddy(einbauort);
     std::optional<Abnahmefelder> abnahme;
     if (auto* raster = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -142,17 +143,17 @@ QString speichereSchleifenblatt(QWidget* eltern, Schleifenblatt blatt)
     }
     // The proposed name follows the site, until the user names the file.
     QObject::connect(einbauort, &QLineEdit::textChanged, &dialog, [&dialog, &blatt](const QString& ort) {
-        const QString bisher = vorgeschlagenerDateiname(blatt);
+        const QString bisher = qt(vorgeschlagenerDateiname(blatt));
         if (QFileInfo(dialog.selectedFiles().value(0)).fileName() != bisher)
             return;
-        blatt.einbauort = ort.trimmed();
-        dialog.selectFile(vorgeschlagenerDateiname(blatt));
+        blatt.einbauort = u16(ort.trimmed());
+        dialog.selectFile(qt(vorgeschlagenerDateiname(blatt)));
     });
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString pfad = dialog.selectedFiles().constFirst();
-    blatt.einbauort = einbauort->text().trimmed();
+    blatt.einbauort = u16(einbauort->text().trimmed());
     if (abnahme)
         blatt.abnahme = abnahmeAus(*abnahme);
     schreibeSchleifenblatt(blatt, pfad);

@@ -3,7 +3,7 @@
 
 // Saving the loop sheet from a window: where to, and the site of the loop.
 
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 
 #include <QString>
 

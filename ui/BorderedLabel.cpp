@@ -3,6 +3,8 @@
 
 #include "Farben.h"
 #include "Fehlerbericht.h"
+#include "Fenstertexte.h"
+#include "QtText.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -81,7 +83,7 @@ void BorderedLabel::contextMenuEvent(QContextMenuEvent* event)
     const QString kopie = hasSelectedText() ? selectedText() : text();
     auto* menue = new QMenu(this);
     menue->setAttribute(Qt::WA_DeleteOnClose);
-    menue->addAction(QStringLiteral("&Kopieren"), this, [kopie] {
+    menue->addAction(qt(fenstertext::Kopieren), this, [kopie] {
         guarded([&kopie] { QGuiApplication::clipboard()->setText(kopie); });
     });
     menue->popup(event->globalPos());

@@ -5,6 +5,7 @@
 #include "Detailfenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
+#include "Fenstertexte.h"
 #include "Felder.h"
 #include "ScreenFit.h"
 #include "Spulenfenster.h"
@@ -67,12 +68,12 @@ DetektorkanalFenster::DetektorkanalFenster(Spulenfenster& spulenfenster)
       Werte(new Wertetabelle(this)),
       Warnungen(textLabel(this)),
       Erlaeuterung(textLabel(this)),
-      AlsPdf(new QPushButton(QStringLiteral("Als PDF speichern…"), this)),
+      AlsPdf(new QPushButton(qt(fenstertext::AlsPdf), this)),
       m_spulenfenster(spulenfenster),
       m_spulenfensterObjekt(&spulenfenster)
 {
     setObjectName(QStringLiteral("Detektorkanal"));
-    setWindowTitle(QStringLiteral("Detektorkanal"));
+    setWindowTitle(qt(fenstertext::Detektorkanal));
     Schleife->setObjectName(QStringLiteral("Schleife"));
     Edit_Schleifen->setObjectName(QStringLiteral("Edit_Schleifen"));
     Edit_Luecke->setObjectName(QStringLiteral("Edit_Luecke"));
@@ -96,16 +97,16 @@ DetektorkanalFenster::DetektorkanalFenster(Spulenfenster& spulenfenster)
 
     Edit_Schleifen->setAccessibleName(qt(beschreibung(Kanalfeld::Schleifen)));
     Edit_Luecke->setAccessibleName(qt(beschreibung(Kanalfeld::Luecke)));
-    Auswahl_Schaltung->setAccessibleName(QStringLiteral("Schaltung"));
-    Auswahl_Wicklung->setAccessibleName(QStringLiteral("Wicklung"));
+    Auswahl_Schaltung->setAccessibleName(qt(fenstertext::Schaltung));
+    Auswahl_Wicklung->setAccessibleName(qt(fenstertext::Wicklung));
     // These say more than the names.
-    Edit_Schleifen->setAccessibleDescription(QStringLiteral("1 bis 4 gleiche Schleifen in einer Reihe entlang der Fahrspur"));
-    Edit_Luecke->setAccessibleDescription(QStringLiteral("Millimeter zwischen den Drähten benachbarter Schleifen"));
-    Auswahl_Wicklung->setAccessibleDescription(QStringLiteral("Wicklungssinn benachbarter Schleifen"));
-    Schleife->setAccessibleDescription(QStringLiteral("Die Schleife des Spulenfensters"));
-    Meldung->setAccessibleDescription(QStringLiteral("Warum nicht gerechnet wird"));
-    Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
-    Erlaeuterung->setAccessibleDescription(QStringLiteral("Annahmen der Rechnung"));
+    Edit_Schleifen->setAccessibleDescription(qt(fenstertext::SchleifenBeschreibung));
+    Edit_Luecke->setAccessibleDescription(qt(fenstertext::LueckeBeschreibung));
+    Auswahl_Wicklung->setAccessibleDescription(qt(fenstertext::WicklungBeschreibung));
+    Schleife->setAccessibleDescription(qt(fenstertext::SchleifeBeschreibung));
+    Meldung->setAccessibleDescription(qt(fenstertext::MeldungBeschreibung));
+    Warnungen->setAccessibleDescription(qt(fenstertext::WarnungenBeschreibung));
+    Erlaeuterung->setAccessibleDescription(qt(fenstertext::ErlaeuterungBeschreibung));
 
     auto* eingaben = new QFormLayout;
     eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Schleifen), zeichen(einheit(Kanalfeld::Schleifen))),
@@ -114,8 +115,8 @@ DetektorkanalFenster::DetektorkanalFenster(Spulenfenster& spulenfenster)
     eingaben->addRow(beschriftung(mitDoppelpunkt(beschreibung(Kanalfeld::Luecke), zeichen(einheit(Kanalfeld::Luecke))), u'L',
                                   Edit_Luecke, this),
                      Edit_Luecke);
-    eingaben->addRow(beschriftung(QStringLiteral("Schaltung:"), u'S', Auswahl_Schaltung, this), Auswahl_Schaltung);
-    eingaben->addRow(beschriftung(QStringLiteral("Wicklung:"), u'W', Auswahl_Wicklung, this), Auswahl_Wicklung);
+    eingaben->addRow(beschriftung(qt(fenstertext::Schaltung) + u':', u'S', Auswahl_Schaltung, this), Auswahl_Schaltung);
+    eingaben->addRow(beschriftung(qt(fenstertext::Wicklung) + u':', u'W', Auswahl_Wicklung, this), Auswahl_Wicklung);
     for (QLineEdit* feld : {static_cast<QLineEdit*>(Edit_Schleifen), static_cast<QLineEdit*>(Edit_Luecke)})
         feld->setMaximumWidth(feld->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
 
@@ -188,7 +189,7 @@ void DetektorkanalFenster::AlsPdfClick()
 {
     const Schleifenergebnis schleife = rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet);
     speichereSchleifenblatt(this, schleifenblattFuer(schleife, rechneKanal(schleife, eingabe()),
-                                                     QDateTime::currentDateTime()));
+                                                     ortszeitVon(QDateTime::currentDateTime())));
 }
 
 void DetektorkanalFenster::showEvent(QShowEvent* event)

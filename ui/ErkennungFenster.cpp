@@ -3,10 +3,12 @@
 
 #include "FeldrechnungFenster.h"
 #include "Spulenfenster.h"
+#include "Blattdialog.h"
 #include "Detailfenster.h"
 #include "Diagrammzeichnung.h"
 #include "Erkennungstexte.h"
 #include "Farben.h"
+#include "Fenstertexte.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
 #include "ScreenFit.h"
@@ -80,11 +82,6 @@ void fuelleTafel(QTableWidget& t, const Wertetafel& tafel)
         }
 }
 
-constexpr std::array<Erkennungswert, 4> Radwerte{Erkennungswert::Detektor, Erkennungswert::RadAmSchlitz,
-                                                 Erkennungswert::RadDeltaLAmSchlitz, Erkennungswert::RadGroesste};
-constexpr std::array<Erkennungswert, 3> Fahrzeugwerte{Erkennungswert::FahrzeugAenderung, Erkennungswert::FahrzeugDeltaL,
-                                                      Erkennungswert::Erfassungshoehe};
-
 }  // namespace
 
 ErkennungFenster::ErkennungFenster(Spulenfenster& spulenfenster)
@@ -117,9 +114,9 @@ ErkennungFenster::ErkennungFenster(Spulenfenster& spulenfenster)
     setFontColour(*Schleife, clGray);
     setFontColour(*Warnungen, clRed);
     setFontColour(*Erlaeuterung, clGray);
-    Meldung->setAccessibleDescription(qt(texte::MeldungBeschreibung));
-    Warnungen->setAccessibleDescription(qt(texte::WarnungenBeschreibung));
-    Erlaeuterung->setAccessibleDescription(qt(texte::ErlaeuterungBeschreibung));
+    Meldung->setAccessibleDescription(qt(fenstertext::MeldungBeschreibung));
+    Warnungen->setAccessibleDescription(qt(fenstertext::WarnungenBeschreibung));
+    Erlaeuterung->setAccessibleDescription(qt(fenstertext::ErlaeuterungBeschreibung));
     Radbild->setAccessibleName(qt(texte::RadDiagramm));
     Fahrzeugbild->setAccessibleName(qt(texte::FahrzeugDiagramm));
 
@@ -302,7 +299,7 @@ void ErkennungFenster::aktualisiere()
         }
         // The label gives the value's meaning; its name stays the value.
         if (warnt)
-            beschreibung += qt(texte::WarnungZusatz);
+            beschreibung += qt(fenstertext::WarnungZusatz);
         Zahlen[i]->setAccessibleDescription(beschreibung);
     }
     Meldung->hide();
@@ -312,6 +309,19 @@ void ErkennungFenster::aktualisiere()
     for (const auto& warnung : e.warnungen)
         warnungen << qt(warnung);
     zeigeText(*Warnungen, warnungen.join(u'\n'));
+}
+
+Schleifenblatt ErkennungFenster::blatt() const
+{
+    const Schleifenergebnis schleife = rechneSchleife(m_spulenfenster.modellMitFeldern(), Rechenart::Induktivitaet);
+    Schleifenblatt blatt = schleifenblattFuer(schleife, ortszeitVon(QDateTime::currentDateTime()));
+    blatt.erkennung = erkennungsblattFuer(rechneErkennung(schleife, eingabe()));
+    return blatt;
+}
+
+void ErkennungFenster::AlsPdfClick()
+{
+    speichereSchleifenblatt(this, blatt());
 }
 
 void ErkennungFenster::showEvent(QShowEvent* event)
@@ -324,6 +334,8 @@ void ErkennungFenster::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
         close();
+    else if (event->matches(QKeySequence::Print))
+        guarded([this] { AlsPdfClick(); });
     else
         QWidget::keyPressEvent(event);
 }
@@ -337,6 +349,12 @@ bool ErkennungFenster::eventFilter(QObject* watched, QEvent* event)
 ErkennungFenster& oeffneErkennung(Spulenfenster& spulenfenster)
 {
     return oeffneBeiSpulenfenster<ErkennungFenster>(spulenfenster);
+}
+
+const ErkennungFenster* gezeigteErkennung(const Spulenfenster& spulenfenster)
+{
+    const auto* fenster = spulenfenster.findChild<const ErkennungFenster*>(QString(), Qt::FindDirectChildrenOnly);
+    return fenster && fenster->isVisible() ? fenster : nullptr;
 }
 
 }  // namespace tarvel

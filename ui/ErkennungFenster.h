@@ -9,6 +9,7 @@
 // from whose "Erkennung…" it opens.
 
 #include "Erkennungsrechnung.h"
+#include "Schleifenblatt.h"
 
 #include <QList>
 #include <QWidget>
@@ -33,6 +34,12 @@ public:
     void aktualisiere();
     // The view's inputs as the window holds them now.
     Erkennungseingabe eingabe() const;
+    // The sheet of the coil window's loop with this view's section; fails
+    // as schleifenblattFuer and erkennungsblattFuer.
+    Schleifenblatt blatt() const;
+    // The print key (Ctrl+P): the sheet with this view, saved as the
+    // details window's "Als PDF speichern…" saves it.
+    void AlsPdfClick();
 
     QLabel* Schleife;  // the loop, in words
     QComboBox* Auswahl_Schwelle;
@@ -71,5 +78,7 @@ private:
 // The coil window's detection window, made on first use, shown and brought
 // to the front.
 ErkennungFenster& oeffneErkennung(Spulenfenster& spulenfenster);
+// The coil window's detection window while it is shown; none otherwise.
+const ErkennungFenster* gezeigteErkennung(const Spulenfenster& spulenfenster);
 
 }  // namespace tarvel

@@ -8,6 +8,7 @@
 #include "DetektorkanalFenster.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
+#include "Fenstertexte.h"
 #include "Felder.h"
 #include "Schleifenzeilen.h"
 #include "ScreenFit.h"
@@ -42,8 +43,8 @@ public:
     {
         m_spulenfenster.installEventFilter(this);
         m_ergebnis->installEventFilter(this);
-        m_ergebnis->setToolTip(QStringLiteral("Klick oder F2: exakte Feldrechnung"));
-        m_ergebnis->setWhatsThis(QStringLiteral("Ein Klick auf die Induktivität oder F2 zeigt die exakte Feldrechnung."));
+        m_ergebnis->setToolTip(qt(fenstertext::ErgebnisTipp));
+        m_ergebnis->setWhatsThis(qt(fenstertext::ErgebnisHilfe));
     }
 
 protected:
@@ -115,11 +116,11 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
       Hinweise(textLabel(this)),
       Warnungen(textLabel(this)),
       Geometrie(textLabel(this)),
-      AlsPdf(new QPushButton(QStringLiteral("Als PDF speichern…"), this)),
+      AlsPdf(new QPushButton(qt(fenstertext::AlsPdf), this)),
       m_spulenfenster(spulenfenster)
 {
     setObjectName(QStringLiteral("Feldrechnung"));
-    setWindowTitle(QStringLiteral("Feldrechnung"));
+    setWindowTitle(qt(fenstertext::Feldrechnung));
     Meldung->setObjectName(QStringLiteral("Meldung"));
     Hinweise->setObjectName(QStringLiteral("Hinweise"));
     Warnungen->setObjectName(QStringLiteral("Warnungen"));
@@ -127,10 +128,10 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     AlsPdf->setObjectName(QStringLiteral("AlsPdf"));
     setFontColour(*Warnungen, clRed);
     setFontColour(*Geometrie, clGray);
-    Meldung->setAccessibleDescription(QStringLiteral("Warum nicht gerechnet wird"));
-    Hinweise->setAccessibleDescription(QStringLiteral("Meldungen"));
-    Warnungen->setAccessibleDescription(QStringLiteral("Warnungen"));
-    Geometrie->setAccessibleDescription(QStringLiteral("Annahmen der exakten Rechnung"));
+    Meldung->setAccessibleDescription(qt(fenstertext::MeldungBeschreibung));
+    Hinweise->setAccessibleDescription(qt(fenstertext::HinweiseBeschreibung));
+    Warnungen->setAccessibleDescription(qt(fenstertext::WarnungenBeschreibung));
+    Geometrie->setAccessibleDescription(qt(fenstertext::GeometrieBeschreibung));
 
     auto* layout = new QVBoxLayout(this);
     const bool rechteckig = spulenfenster.modell().form() == Schleifenform::Rechteck;
@@ -153,9 +154,9 @@ FeldrechnungFenster::FeldrechnungFenster(Spulenfenster& spulenfenster)
     auto* knoepfe = new QHBoxLayout;
     // The channel is computed for rectangular loops only: a round window has no such button.
     if (rechteckig) {
-        MehrereSchleifen = new QPushButton(QStringLiteral("&Mehrere Schleifen…"), this);
+        MehrereSchleifen = new QPushButton(qt(fenstertext::MehrereSchleifen), this);
         MehrereSchleifen->setObjectName(QStringLiteral("MehrereSchleifen"));
-        MehrereSchleifen->setAccessibleDescription(QStringLiteral("Diese Schleife mehrfach an einem Detektorkanal"));
+        MehrereSchleifen->setAccessibleDescription(qt(fenstertext::MehrereSchleifenBeschreibung));
         knoepfe->addWidget(MehrereSchleifen);
         connect(MehrereSchleifen, &QPushButton::clicked, this,
                 [this] { guarded([this] { oeffneDetektorkanal(m_spulenfenster); }); });
@@ -240,7 +241,11 @@ void FeldrechnungFenster::AlsPdfClick()
 {
     // From Ctrl+P in the coil window this one may be hidden: the dialog then belongs to that.
     QWidget* eltern = isVisible() ? this : parentWidget();
-    speichereSchleifenblatt(eltern, schleifenblattFuer(rechne(), QDateTime::currentDateTime()));
+    // With the detection view open, the sheet records what it shows.
+    if (const ErkennungFenster* erkennung = gezeigteErkennung(m_spulenfenster))
+        speichereSchleifenblatt(eltern, erkennung->blatt());
+    else
+        speichereSchleifenblatt(eltern, schleifenblattFuer(rechne(), ortszeitVon(QDateTime::currentDateTime())));
 }
 
 void FeldrechnungFenster::showEvent(QShowEvent* event)

@@ -43,10 +43,10 @@ TRechteck::TRechteck(QWidget* parent)
         {.feld = Feld::R_Total, .platz = {368, 392}, .einheitLabel = R_Total_T, .beschreibungPlatz = {488, 395}},
     };
     const Symbol symbole[] = {
-        {.text = "S1", .farbe = clMaroon, .platz = {168, 8, 26, 25}},
-        {.text = "S2", .farbe = clGreen, .platz = {288, 120, 26, 25}},
-        {.text = "d", .farbe = clNavy, .platz = {135, 372, 16, 25}},
-        {.text = "S", .farbe = clPurple, .platz = {8, 42, 17, 25}},
+        {.feld = Feld::Edit_S1, .farbe = clMaroon, .platz = {168, 8, 26, 25}},
+        {.feld = Feld::Edit_S2, .farbe = clGreen, .platz = {288, 120, 26, 25}},
+        {.feld = Feld::Edit_d, .farbe = clNavy, .platz = {135, 372, 16, 25}},
+        {.feld = Feld::Edit_DD, .farbe = clPurple, .platz = {8, 42, 17, 25}},
     };
     const Knopfplatz knoepfe[] = {
         {.knopf = Knopf::Berechne_N, .links = 48, .breite = 99},

@@ -32,9 +32,9 @@ TRund::TRund(QWidget* parent) : Spulenfenster(Schleifenform::Rund, 3, parent), S
         {.feld = Feld::R_Total, .platz = {376, 376}, .einheitLabel = R_Total_T, .beschreibungPlatz = {496, 379}},
     };
     const Symbol symbole[] = {
-        {.text = "D", .farbe = clMaroon, .platz = {288, 40, 18, 25}},
-        {.text = "S", .farbe = clPurple, .platz = {27, 232, 17, 25}},
-        {.text = "d", .farbe = clNavy, .platz = {92, 293, 16, 25}},
+        {.feld = Feld::SP_D, .farbe = clMaroon, .platz = {288, 40, 18, 25}},
+        {.feld = Feld::Edit_DD, .farbe = clPurple, .platz = {27, 232, 17, 25}},
+        {.feld = Feld::Edit_d, .farbe = clNavy, .platz = {92, 293, 16, 25}},
     };
     const Knopfplatz knoepfe[] = {
         {.knopf = Knopf::Berechne_N, .links = 40, .breite = 99},

@@ -2,6 +2,8 @@
 #include "Hilfe.h"
 
 #include "Felder.h"
+#include "Fenstertexte.h"
+#include "QtText.h"
 #include "ScreenFit.h"
 #include "TarvelVersion.h"
 
@@ -37,17 +39,8 @@ QString hilfeMarkdown()
     QFile bedienung(QStringLiteral(":/Bedienung.md"));
     const QString anleitung = mitDezimaltrennzeichen(
         bedienung.open(QIODevice::ReadOnly) ? QString::fromUtf8(bedienung.readAll()) : QString());
-    return QStringLiteral("## Bedienung\n\n") + anleitung +
-           QStringLiteral(
-               "\n## Über Tarvel\n\n"
-               "Tarvel berechnet Drahtschleifen für Induktionsschleifen-Detektoren: aus Form und Maßen "
-               "der Schleife, dem Draht und der Zuleitung die Induktivität, die nötige Windungszahl und "
-               "den Widerstand.\n\n"
-               "- Version: %1\n"
-               "- Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later); "
-               "Tarvel ist freie Software und kommt ohne jede Gewährleistung.\n"
-               "- Qt-Version: %2\n")
-               .arg(QLatin1String(Programmversion), QLatin1String(qVersion()));
+    return qt(fenstertext::Bedienung) + anleitung +
+           qt(fenstertext::UeberTarvel(u16(QLatin1String(Programmversion)), u16(QLatin1String(qVersion()))));
 }
 
 HilfeFenster::HilfeFenster(QWidget* parent)
@@ -55,14 +48,14 @@ HilfeFenster::HilfeFenster(QWidget* parent)
       Text(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("Hilfe"));
-    setWindowTitle(QStringLiteral("Hilfe zu Tarvel"));
+    setWindowTitle(qt(fenstertext::HilfeTitel));
     resize(760, 640);
     keepOnScreen(*this);
     Text->setOpenExternalLinks(true);
     Text->setMarkdown(hilfeMarkdown());
-    Text->setAccessibleName(QStringLiteral("Hilfetext"));
+    Text->setAccessibleName(qt(fenstertext::HilfeText));
 
-    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    auto* schliessen = new QPushButton(qt(fenstertext::Schliessen), this);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);

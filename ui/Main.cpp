@@ -4,9 +4,11 @@
 #include "Daten.h"
 #include "Farben.h"
 #include "Fehlerbericht.h"
+#include "Fenstertexte.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
 #include "PictureControl.h"
+#include "QtText.h"
 #include "ScreenFit.h"
 #include "Schrift.h"
 
@@ -25,13 +27,13 @@ const QColor Hellgrau{223, 223, 223};  // behind the pictures
 
 TMainForm::TMainForm(QWidget* parent)
     : QWidget(parent),
-      LMDLabel1(new QLabel(QStringLiteral("Schleifenart"), this)),
+      LMDLabel1(new QLabel(qt(fenstertext::Schleifenart), this)),
       LMDLImage1(new PictureControl(sharedPictures, 0, Hellgrau, this)),
       LMDLImage2(new PictureControl(sharedPictures, 1, Hellgrau, this)),
-      Exit_Button(new QPushButton(QStringLiteral("Exit"), this))
+      Exit_Button(new QPushButton(qt(fenstertext::Exit), this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("MainForm"));
+    setWindowTitle(qt(fenstertext::MainTitel));
     setFixedSize(692, 523);
     keepOnScreen(*this);
     setFont(schrift(Schrift::MsSansSerif, 11));
@@ -51,10 +53,10 @@ TMainForm::TMainForm(QWidget* parent)
 
     LMDLabel1->setFont(schrift(Schrift::Arial, 21, true));
     makePicturesButtons();
-    LMDLImage1->setAccessibleName(QStringLiteral("Rechteckige Schleife"));
-    LMDLImage1->setAccessibleDescription(QStringLiteral("Öffnet die Berechnung einer rechteckigen Schleife"));
-    LMDLImage2->setAccessibleName(QStringLiteral("Runde Schleife"));
-    LMDLImage2->setAccessibleDescription(QStringLiteral("Öffnet die Berechnung einer runden Schleife"));
+    LMDLImage1->setAccessibleName(qt(fenstertext::RechteckName));
+    LMDLImage1->setAccessibleDescription(qt(fenstertext::RechteckBeschreibung));
+    LMDLImage2->setAccessibleName(qt(fenstertext::RundName));
+    LMDLImage2->setAccessibleDescription(qt(fenstertext::RundBeschreibung));
     Exit_Button->setFocus();
 
     connect(LMDLImage1, &PictureControl::clicked, this, [this] { guarded([this] { LMDLImage1Click(); }); });

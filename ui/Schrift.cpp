@@ -3,9 +3,14 @@
 
 namespace tarvel {
 
+QString schriftfamilie()
+{
+    return QStringLiteral("Liberation Sans");
+}
+
 QFont schrift(Schrift art, int pixel, bool fett)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(schriftfamilie());
     font.setStyleHint(art == Schrift::Arial ? QFont::Helvetica : QFont::SansSerif);
     font.setPixelSize(pixel);
     font.setBold(fett);

@@ -10,6 +10,9 @@ namespace tarvel {
 
 enum class Schrift { Arial, MsSansSerif };
 
+// The family of every text the program draws, in the windows and on the sheet.
+QString schriftfamilie();
+
 QFont schrift(Schrift art, int pixel, bool fett = false);
 
 } // namespace tarvel

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Skizze.h"
 
+#include "Blatttexte.h"
+
 namespace tarvel::seite {
 
 namespace {
+
+// "S1 = 1000 mm": a size by the symbol its coil window gives it.
+QString mass(const Schleifenblatt& blatt, Schleifenfeld feld, std::u16string_view wert)
+{
+    return qt(blatttext::Mass(angabe(blatt.form, feldVon(feld, blatt.form))->symbol, wert));
+}
 
 // The two lines of the lead, leaving the loop to the right at height y
 // from x, named with their length.
@@ -13,9 +21,8 @@ void zeichneZuleitung(Zeichner& z, const Schleifenblatt& blatt, double x, double
     z.linie({x, y - abstand}, {rechts, y - abstand}, R.masslinie * 2);
     z.linie({x, y + abstand}, {rechts, y + abstand}, R.masslinie * 2);
     z.schrift(R.text);
-    QString name = QStringLiteral("Zuleitung");
-    if (!blatt.zuleitung.trimmed().isEmpty())
-        name += QStringLiteral("\n") + blatt.zuleitung.trimmed() + QStringLiteral(" m");
+    const QString laenge = qt(blatt.zuleitung).trimmed();
+    const QString name = qt(laenge.isEmpty() ? std::u16string(blatttext::Zuleitung) : blatttext::ZuleitungLaenge(u16(laenge)));
     z.text({rechts + 2, y - 10, R.zuleitungTextBreite, 20}, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
@@ -37,8 +44,7 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, do
 
     const double ueber = R.hilfslinieUeber;
     const double massY = schleife.top() - R.masslinienAbstand;
-    const QString breiteText = rund ? QStringLiteral("D = ") + blatt.d + QStringLiteral(" mm")
-                                    : QStringLiteral("S1 = ") + blatt.s1 + QStringLiteral(" mm");
+    const QString breiteText = rund ? mass(blatt, Schleifenfeld::D, blatt.d) : mass(blatt, Schleifenfeld::S1, blatt.s1);
     for (const double x : {schleife.left(), schleife.right()})
         z.linie({x, rund ? schleife.center().y() : schleife.top() - 1}, {x, massY - ueber}, R.masslinie);
     z.masslinie({schleife.left(), massY}, {schleife.right(), massY});
@@ -57,19 +63,20 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, do
             z.linie({schleife.left() - 1, y}, {massX - ueber, y}, R.masslinie);
         z.masslinie({massX, schleife.top()}, {massX, schleife.bottom()});
         z.text({massX - ueber - 1 - R.massTextBreite, schleife.center().y() - 5, R.massTextBreite, 10},
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("S2 = ") + blatt.s2 + QStringLiteral(" mm"));
+               Qt::AlignRight | Qt::AlignVCenter, mass(blatt, Schleifenfeld::S2, blatt.s2));
         z.rechteck(schleife, R.draht);
         zeichneZuleitung(z, blatt, schleife.right(), schleife.top() + schleife.height() * 0.8,
                          schleife.right() + R.zuleitungLaenge);
     }
 
-    // The turns inside the loop; beside a narrow one, below a flat one.
+    // The turns inside the loop; beside a narrow one, below a flat one
+    // that is wide enough, beside a small one.
     z.schrift(R.ueberschrift, true);
-    const QString windungen = QStringLiteral("n = ") + blatt.windungen;
+    const QString windungen = qt(blatttext::Windungen(blatt.windungen));
     const QSizeF platz(z.textBreite(windungen) + 4, 8);
     if (schleife.width() >= platz.width() && schleife.height() >= platz.height())
         z.text({schleife.center().x() - 20, schleife.center().y() - 5, 40, 10}, Qt::AlignCenter, windungen);
-    else if (schleife.height() < platz.height())
+    else if (schleife.height() < platz.height() && schleife.width() >= platz.width())
         z.text({schleife.center().x() - 20, schleife.bottom() + 2, 40, 10}, Qt::AlignHCenter | Qt::AlignTop, windungen);
     else
         z.text({schleife.right() + 3, schleife.top(), 40, 10}, Qt::AlignLeft | Qt::AlignTop, windungen);
@@ -89,9 +96,9 @@ double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, doubl
     const std::int32_t N = kanal.schleifen;
     const bool wechselnd = kanal.wicklung == Wicklung::Wechselnd;
     z.schrift(R.text);
-    const QString s1Text = QStringLiteral("S1 = ") + blatt.s1 + QStringLiteral(" mm");
-    const QString s2Text = QStringLiteral("S2 = ") + blatt.s2 + QStringLiteral(" mm");
-    const QString lueckeText = QStringLiteral("Lücke ") + kanal.luecke + QStringLiteral(" mm");
+    const QString s1Text = mass(blatt, Schleifenfeld::S1, blatt.s1);
+    const QString s2Text = mass(blatt, Schleifenfeld::S2, blatt.s2);
+    const QString lueckeText = qt(blatttext::Luecke(kanal.luecke));
     const double zeile = 6;           // a dimension's label
     const double erstesMass = 5;      // from the row to the first dimension line
     const double naechstesMass = 8;   // from one dimension line to the next above it
@@ -193,13 +200,11 @@ double zeichneKanal(Zeichner& z, const Schleifenblatt& blatt, double oben, doubl
     zeichneZuleitung(z, blatt, ende, (oberes + unteres) / 2, ende + zuleitung);
 
     // The connection in words.
-    const QString anzahl = N == 1 ? QStringLiteral("1 Schleife") : ganzzahl(N) + QStringLiteral(" Schleifen");
-    const QString schaltung = N == 1 ? QString() : u' ' + qt(name(kanal.schaltung));
     z.schrift(R.text);
     // Under the lead's label.
     const double unterschriftOben = unteres + 5;
     z.text({0, unterschriftOben, R.breite, unterschrift}, Qt::AlignLeft | Qt::AlignTop,
-           anzahl + schaltung + QStringLiteral(" entlang der Fahrspur; Wicklung: ") + qt(name(kanal.wicklung)));
+           qt(blatttext::Anordnung(N, FormatGanzzahl(N, {}), name(kanal.schaltung), name(kanal.wicklung))));
 
     const double unten = unterschriftOben + unterschrift;
     z.linie({0, unten}, {R.breite, unten}, R.trennlinie, clGray);

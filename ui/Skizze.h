@@ -4,7 +4,7 @@
 // The sheet's sketch: the loop to scale with its dimensions and lead, or
 // the channel's row of loops with their gaps, connection and winding.
 
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 #include "Zeichner.h"
 
 namespace tarvel::seite {

@@ -4,6 +4,7 @@
 #include "Daten.h"
 #include "Fehlerbericht.h"
 #include "Felder.h"
+#include "Fenstertexte.h"
 #include "Meldungen.h"
 #include "PictureControl.h"
 #include "ScreenFit.h"
@@ -43,9 +44,9 @@ Spulenfenster::Spulenfenster(Schleifenform form, int bildIndex, QWidget* parent)
       Zuleitung(new FloatInputField(this)),
       R_SP(new EditField(this)),
       R_Total(new EditField(this)),
-      L_Text(new BorderedLabel(QStringLiteral("L="), ScrollbarFarbe, this)),
+      L_Text(new BorderedLabel(qt(fenstertext::ErgebnisLabel), ScrollbarFarbe, this)),
       Ergebnis(new BorderedLabel(qt(angabe(form).ergebnisAnfangstext), InaktiveTitelFarbe, this)),
-      R_Total_T(new QLabel(QStringLiteral("Ω"), this)),
+      R_Total_T(new QLabel(qt(zeichen(Einheit::Ohm)), this)),
       Berechne_N(new QPushButton(this)),
       Berechnen(new QPushButton(this)),
       B_Exit(new QPushButton(this)),
@@ -90,9 +91,9 @@ Spulenfenster::Spulenfenster(Schleifenform form, int bildIndex, QWidget* parent)
     // value, and the description says what it is (describeForScreenReaders).
     // The value can be selected and copied like the resistances.
     Ergebnis->allowSelecting();
-    R_Total_T->setAccessibleName(QStringLiteral("Ohm"));
-    LMDLImage1->setAccessibleName(QStringLiteral("Maßzeichnung"));
-    LMDLImage1->setAccessibleDescription(QStringLiteral("Zeichnung der Schleife mit den Maßen, die rechts eingegeben werden"));
+    R_Total_T->setAccessibleName(qt(gesprochen(Einheit::Ohm)));
+    LMDLImage1->setAccessibleName(qt(fenstertext::Bild));
+    LMDLImage1->setAccessibleDescription(qt(fenstertext::BildBeschreibung));
 }
 
 void Spulenfenster::addField(Feld feld, QLineEdit* widget)
@@ -137,7 +138,7 @@ void Spulenfenster::build(const Entwurf& entwurf)
     };
 
     for (const Symbol& symbol : entwurf.symbole)
-        symbolLabel(QString::fromUtf8(symbol.text), symbol.farbe)->setGeometry(symbol.platz);
+        symbolLabel(qt(tarvel::angabe(m_modell.form(), symbol.feld)->symbol), symbol.farbe)->setGeometry(symbol.platz);
 
     const QFont anzeigeSchrift = schrift(Schrift::Arial, entwurf.ergebnisPixel, true);
     L_Text->setFont(anzeigeSchrift);
@@ -202,10 +203,10 @@ void Spulenfenster::describeForScreenReaders(const Entwurf& entwurf)
     for (const Zeile& zeile : entwurf.zeilen)
         if (const auto einheit = tarvel::angabe(m_modell.form(), zeile.feld)->einheit; einheit != Einheit::Keine)
             m_felder[static_cast<std::size_t>(zeile.feld)]->setAccessibleDescription(
-                QStringLiteral("in %1").arg(qt(gesprochen(einheit))));
+                qt(fenstertext::InEinheit(gesprochen(einheit))));
     // The display says what it shows; its "L=" label, which blinks with it,
     // says the warning while it is on.
-    Ergebnis->setAccessibleDescription(QStringLiteral("Induktivität"));
+    Ergebnis->setAccessibleDescription(qt(fenstertext::Ergebnis));
     m_induktivitaetswarnung.describe(*L_Text, QString(), qt(meldung::UnterMindestinduktivitaet));
     m_widerstandswarnung.describe(*R_Total, R_Total->accessibleDescription(), qt(meldung::UeberHoechstwiderstand));
 }

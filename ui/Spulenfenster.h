@@ -104,9 +104,9 @@ protected:
         QLabel* einheitLabel = nullptr;  // the unit's named label in the unit column; nullptr: a new one
         QPoint beschreibungPlatz;
     };
-    // A label over or beside the picture.
+    // A field's symbol over or beside the picture.
     struct Symbol {
-        const char* text = nullptr;
+        Feld feld{};
         QColor farbe;
         QRect platz;
     };

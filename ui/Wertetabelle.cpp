@@ -3,6 +3,7 @@
 
 #include "Detailfenster.h"
 #include "Farben.h"
+#include "Fenstertexte.h"
 #include "QtText.h"
 
 #include <QFormLayout>
@@ -45,7 +46,7 @@ void Wertetabelle::zeige(const std::vector<Zeile>& zeilen, const std::vector<boo
             setFontColour(*Bezeichnungen[i], farbe);
             setFontColour(*Zahlen[i], farbe);
             if (warnt[zeile])
-                beschreibung += QStringLiteral(", Warnung");
+                beschreibung += qt(fenstertext::WarnungZusatz);
         }
         Zahlen[i]->setAccessibleDescription(beschreibung);
     }

@@ -4,8 +4,11 @@
 // The loop sheet's page: its layout in mm, and the drawing in mm on a PDF
 // painter, or measuring only.
 
+#include "Blatttexte.h"
+#include "Diagrammzeichnung.h"
 #include "Farben.h"
 #include "QtText.h"
+#include "Schrift.h"
 #include "Utf.h"
 #include "Zahlentext.h"
 
@@ -35,6 +38,8 @@ struct Raster {
     double klein = 8;          // pt
     double zeichnungHoehe = 125;     // at most: less when the rest needs the room
     double kleinsteZeichnung = 50;
+    double kleinsteZeichnungMitErkennung = 27;  // the detection's plots need the room
+    double diagrammHoehe = 34;       // the detection's plots
     double masslinienAbstand = 7;    // from the loop to a dimension line
     double hilfslinieUeber = 2;      // an extension line beyond its dimension line
     double massTextBreite = 40;      // room for the S2 label left of the loop
@@ -71,7 +76,7 @@ public:
 
     void schrift(double punkte, bool fett = false, const QColor& farbe = clBlack)
     {
-        QFont font(QStringLiteral("Liberation Sans"));
+        QFont font(schriftfamilie());
         font.setPointSizeF(punkte);
         font.setBold(fett);
         m_p.setFont(font);
@@ -112,14 +117,14 @@ public:
         qsizetype schlecht = text.size();
         while (schlecht - gut > 1) {
             const qsizetype mitte = (gut + schlecht) / 2;
-            if (passt(text.left(mitte) + u'…'))
+            if (passt(text.left(mitte) + QChar(blatttext::Auslassung)))
                 gut = mitte;
             else
                 schlecht = mitte;
         }
         if (gut > 0 && text[gut - 1].isHighSurrogate())
             --gut;
-        return this->text(rect, ausrichtung, text.left(gut).trimmed() + u'…');
+        return this->text(rect, ausrichtung, text.left(gut).trimmed() + QChar(blatttext::Auslassung));
     }
 
     double textBreite(const QString& text) const { return mm(m_p.fontMetrics().horizontalAdvance(text)); }
@@ -203,6 +208,26 @@ public:
             m_p.drawPolygon(QPolygonF{px(spitze), px(basis + quer * halbeBreite), px(basis - quer * halbeBreite)});
         }
         m_p.setBrush(Qt::NoBrush);
+    }
+
+    // A plot of the model's into the rect, its texts `punkte` high. Painted
+    // as on a screen of `Bildpunkte` dpi, so that its lines keep their
+    // weight on the page.
+    void diagramm(const QRectF& rect, const Diagramm& diagramm, double punkte)
+    {
+        if (!m_zeichnen)
+            return;
+        constexpr double Bildpunkte = 150;
+        constexpr double massstab = Aufloesung / Bildpunkte;
+        m_p.save();
+        m_p.translate(px(rect.topLeft()));
+        m_p.scale(massstab, massstab);
+        QFont font = m_p.font();
+        font.setPointSizeF(punkte / massstab);
+        m_p.setFont(font);
+        const QRectF flaeche(0, 0, px(rect.width()) / massstab, px(rect.height()) / massstab);
+        zeichneDiagramm(m_p, flaeche, diagramm);
+        m_p.restore();
     }
 
 private:

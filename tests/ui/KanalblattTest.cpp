@@ -7,7 +7,7 @@
 #include "Fehler.h"
 #include "Meldungen.h"
 #include "QtText.h"
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 #include "TarvelVersion.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ using namespace tarvel;
 
 namespace {
 
-const QDateTime Zeitpunkt(QDate(2025, 3, 14), QTime(9, 5));
+const Ortszeit Zeitpunkt = ortszeitVon(QDateTime(QDate(2025, 3, 14), QTime(9, 5)));
 
 // The reference loop (2000 x 2000 mm, three turns of 0.798 mm wire at
 // 2 mm) with its lead, as its coil window computes it.
@@ -109,8 +109,9 @@ private slots:
                         QStringLiteral(" · Exakte Rechnung: gleiche Schleifen in einer Reihe");
         if (schleifen > 1)
             erwartet << QStringLiteral("Lücke 1000 mm") << QStringLiteral("Lücke zwischen den Schleifen (mm) 1000");
-        for (const auto& zeile : blatt.eingaben + blatt.ergebnisse)
-            erwartet << zeile.bezeichnung + u' ' + zeile.wert;
+        for (const auto* zeilen : {&blatt.eingaben, &blatt.ergebnisse})
+            for (const auto& zeile : *zeilen)
+                erwartet << qt(zeile.bezeichnung) + u' ' + qt(zeile.wert);
         for (const QString& stueck : erwartet)
             QVERIFY2(text.contains(stueck), qPrintable(stueck + QStringLiteral(" missing in: ") + text));
         // The one loop's results are not the channel's: not on its sheet.
@@ -148,9 +149,9 @@ private slots:
     void proposedNameSaysChannel()
     {
         Schleifenblatt blatt = kanalblatt({u"3", u"500", Schaltung::Parallel, Wicklung::Gleich});
-        QCOMPARE(vorgeschlagenerDateiname(blatt), QStringLiteral("Kanal_3_Schleifen_2000x2000_n3.pdf"));
-        blatt.einbauort = QStringLiteral("Hauptstraße, Spur 2");
-        QCOMPARE(vorgeschlagenerDateiname(blatt), QStringLiteral("Kanal_Hauptstrasse_Spur_2_3_Schleifen_2000x2000_n3.pdf"));
+        QCOMPARE(qt(vorgeschlagenerDateiname(blatt)), QStringLiteral("Kanal_3_Schleifen_2000x2000_n3.pdf"));
+        blatt.einbauort = u"Hauptstraße, Spur 2";
+        QCOMPARE(qt(vorgeschlagenerDateiname(blatt)), QStringLiteral("Kanal_Hauptstrasse_Spur_2_3_Schleifen_2000x2000_n3.pdf"));
     }
 
     void sheetIsRefusedWithTheChannelsReason_data()

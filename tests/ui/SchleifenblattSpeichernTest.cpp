@@ -5,6 +5,7 @@
 
 #include "Felder.h"
 #include "ProgramRun.h"
+#include "ErkennungFenster.h"
 #include "FeldrechnungFenster.h"
 #include "Fenster1.h"
 #include "Fenster2.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace tarvel;
 
@@ -260,6 +263,48 @@ private slots:
                               QStringLiteral("Widerstand Spule + Zuleitung 8.3 Ω 8.214 Ω +1.04 % bestanden"),
                               QStringLiteral("Isolation gegen Erde 500 MΩ ab 100 MΩ bestanden"),
                               QStringLiteral("Detektor / Kanal: Kanal 2"), QStringLiteral("Einbaudatum: 14.03.2025")});
+    }
+
+    // With the detection window open, the sheet records what it shows, from
+    // the details' button and from the detection window's Ctrl+P alike;
+    // closed, the sheet has no such section.
+    void sheetHasTheDetectionWhileItsWindowIsOpen()
+    {
+        Programm programm;
+        fillExample(*Rechteck, "5");
+        QTest::mouseClick(Rechteck->Ergebnis, Qt::LeftButton);
+        auto* details = Rechteck->findChild<FeldrechnungFenster*>();
+        QVERIFY(details);
+        QTemporaryDir ordner;
+        const auto speichere = [&](const QString& name, const std::function<void()>& ausloesen) {
+            const QString pfad = ordner.filePath(name);
+            SaveDialogUser benutzer(pfad, QString());
+            MessageBoxCloser boxen;
+            ausloesen();
+            [&] { QCOMPARE(boxen.texts(), QStringList()); }();
+            return sheetText(pfad).out;
+        };
+        QVERIFY(!speichere(QStringLiteral("ohne.pdf"), [&] { details->AlsPdf->click(); })
+                     .contains(QStringLiteral("Fahrrad quer über die Spur")));
+
+        details->Erkennung->click();
+        auto* erkennung = Rechteck->findChild<ErkennungFenster*>();
+        QVERIFY(erkennung && erkennung->isVisible());
+        erkennung->Edit_Felge->setText(QStringLiteral("305"));
+        // The wheel over the slot as the window shows it for the small rim.
+        const qsizetype amSchlitz = erkennung->Wertarten.indexOf(Erkennungswert::RadAmSchlitz);
+        QVERIFY(amSchlitz >= 0);
+        const QStringList abschnitt{QStringLiteral("Erkennung"), QStringLiteral("Fahrrad quer über die Spur"),
+                                    QStringLiteral("Fahrzeuge über der Bodenhöhe"), QStringLiteral("Erfassungshöhe"),
+                                    erkennung->Bezeichnungen[amSchlitz]->text() + u' ' +
+                                        erkennung->Zahlen[amSchlitz]->text()};
+        verifyContainsAll(speichere(QStringLiteral("details.pdf"), [&] { details->AlsPdf->click(); }), abschnitt);
+        verifyContainsAll(speichere(QStringLiteral("erkennung.pdf"),
+                                    [&] { QTest::keyClick(erkennung, Qt::Key_P, Qt::ControlModifier); }),
+                          abschnitt);
+        erkennung->close();
+        QVERIFY(!speichere(QStringLiteral("geschlossen.pdf"), [&] { details->AlsPdf->click(); })
+                     .contains(QStringLiteral("Fahrrad quer über die Spur")));
     }
 
     void ctrlPInTheCoilWindowSavesWithoutTheDetails()

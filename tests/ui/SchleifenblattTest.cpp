@@ -7,7 +7,7 @@
 #include "PdfSheet.h"
 #include "ProgramRun.h"
 #include "QtText.h"
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,18 +15,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include <sys/stat.h>
 
 using namespace tarvel;
+using namespace std::chrono;
 
 Q_DECLARE_METATYPE(tarvel::Schleifenblatt)
 
 namespace {
 
-const QDateTime Zeitpunkt(QDate(2025, 3, 14), QTime(9, 5));
+const Ortszeit Zeitpunkt = ortszeitVon(QDateTime(QDate(2025, 3, 14), QTime(9, 5)));
 
 // The rectangular example (1000 x 2000 mm, 0.798 mm wire at 2 mm, five
 // turns, 100 m of lead) with its texts as under '.' as decimal separator.
@@ -38,33 +40,33 @@ Schleifenblatt rechteckBlatt()
     b.form = Schleifenform::Rechteck;
     b.s1_mm = 1000;
     b.s2_mm = 2000;
-    b.s1 = QStringLiteral("1000");
-    b.s2 = QStringLiteral("2000");
-    b.windungen = QStringLiteral("5");
-    b.einbauort = QStringLiteral("Kreuzung B27 / Hauptstraße, Spur 2 (100% & <b>%1</b>)");
+    b.s1 = u"1000";
+    b.s2 = u"2000";
+    b.windungen = u"5";
+    b.einbauort = u"Kreuzung B27 / Hauptstraße, Spur 2 (100% & <b>%1</b>)";
     b.zeitpunkt = Zeitpunkt;
     b.eingaben = {
-        {QStringLiteral("Breite der Spule S1 (mm)"), QStringLiteral("1000")},
-        {QStringLiteral("Länge der Spule S2 (mm)"), QStringLiteral("2000")},
-        {QStringLiteral("Umfang der Spule U (mm)"), QStringLiteral("6000")},
-        {QStringLiteral("Durchmesser des Kupfers d (mm)"), QStringLiteral("0.798")},
-        {QStringLiteral("Querschnitt des Kupfers F (mm²)"), QStringLiteral("0.50")},
-        {QStringLiteral("Draht Abstand S (mm)"), QStringLiteral("2")},
-        {QStringLiteral("Anzahl Windungen n"), QStringLiteral("5")},
-        {QStringLiteral("Zuleitung (m)"), QStringLiteral("100")},
+        {Groesse::S1, u"Breite der Spule S1 (mm)", u"1000"},
+        {Groesse::S2, u"Länge der Spule S2 (mm)", u"2000"},
+        {Groesse::S1, u"Umfang der Spule U (mm)", u"6000"},  // the sheet paints rows by their words alone
+        {Groesse::d, u"Durchmesser des Kupfers d (mm)", u"0.798"},
+        {Groesse::F, u"Querschnitt des Kupfers F (mm²)", u"0.50"},
+        {Groesse::S, u"Draht Abstand S (mm)", u"2"},
+        {Groesse::n, u"Anzahl Windungen n", u"5"},
+        {Groesse::Zuleitung, u"Zuleitung (m)", u"100"},
     };
     b.ergebnisse = {
-        {QStringLiteral("Induktivität nach Formel"), QStringLiteral("169.7uH")},
-        {QStringLiteral("Exakte Induktivität"), QStringLiteral("171.24 µH")},
-        {QStringLiteral("Abweichung der Formel"), QStringLiteral("-0.90 %")},
-        {QStringLiteral("Wiederstand der Spule (Ω)"), QStringLiteral("1.071")},
-        {QStringLiteral("Wiederstand (Spule + Zuleitung) (Ω)"), QStringLiteral("8.214")},
-        {QStringLiteral("Induktivität der Zuleitung, geschätzt"), QStringLiteral("65.00 µH")},
-        {QStringLiteral("Induktivität am Detektor"), QStringLiteral("236.24 µH")},
-        {QStringLiteral("Anteil der Schleife"), QStringLiteral("72.5 %")},
+        {Groesse::InduktivitaetFormel, u"Induktivität nach Formel", u"169.7uH"},
+        {Groesse::InduktivitaetExakt, u"Exakte Induktivität", u"171.24 µH"},
+        {Groesse::Abweichung, u"Abweichung der Formel", u"-0.90 %"},
+        {Groesse::WiderstandSpule, u"Wiederstand der Spule (Ω)", u"1.071"},
+        {Groesse::WiderstandGesamt, u"Wiederstand (Spule + Zuleitung) (Ω)", u"8.214"},
+        {Groesse::InduktivitaetZuleitung, u"Induktivität der Zuleitung, geschätzt", u"65.00 µH"},
+        {Groesse::InduktivitaetDetektor, u"Induktivität am Detektor", u"236.24 µH"},
+        {Groesse::Schleifenanteil, u"Anteil der Schleife", u"72.5 %"},
     };
-    b.version = QStringLiteral("1.0.0");
-    b.geometrie = QStringLiteral("Exakter Wert: Rechteck aus 5 runden Drähten nebeneinander, Gleichstrom");
+    b.version = u"1.0.0";
+    b.geometrie = u"Exakter Wert: Rechteck aus 5 runden Drähten nebeneinander, Gleichstrom";
     return b;
 }
 
@@ -75,33 +77,33 @@ Schleifenblatt rundBlatt()
     Schleifenblatt b;
     b.form = Schleifenform::Rund;
     b.d_mm = 1000;
-    b.d = QStringLiteral("1000");
-    b.windungen = QStringLiteral("5");
+    b.d = u"1000";
+    b.windungen = u"5";
     b.zeitpunkt = Zeitpunkt;
     b.eingaben = {
-        {QStringLiteral("Durchmesser der Spule D (mm)"), QStringLiteral("1000")},
-        {QStringLiteral("Durchmesser des Kupfers d (mm)"), QStringLiteral("0,798")},
-        {QStringLiteral("Querschnitt des Kupfers F (mm²)"), QStringLiteral("0,50")},
-        {QStringLiteral("Draht Abstand S (mm)"), QStringLiteral("2")},
-        {QStringLiteral("Anzahl Windungen n"), QStringLiteral("5")},
-        {QStringLiteral("Zuleitung (m)"), QStringLiteral("300")},
+        {Groesse::D, u"Durchmesser der Spule D (mm)", u"1000"},
+        {Groesse::d, u"Durchmesser des Kupfers d (mm)", u"0,798"},
+        {Groesse::F, u"Querschnitt des Kupfers F (mm²)", u"0,50"},
+        {Groesse::S, u"Draht Abstand S (mm)", u"2"},
+        {Groesse::n, u"Anzahl Windungen n", u"5"},
+        {Groesse::Zuleitung, u"Zuleitung (m)", u"300"},
     };
     b.ergebnisse = {
-        {QStringLiteral("Induktivität nach Formel"), QStringLiteral("81,5uH")},
-        {QStringLiteral("Exakte Induktivität"), QStringLiteral("82,31 µH")},
-        {QStringLiteral("Abweichung der Formel"), QStringLiteral("-1,02 %")},
-        {QStringLiteral("Wiederstand der Spule (Ω)"), QStringLiteral("0,561")},
-        {QStringLiteral("Wiederstand (Spule + Zuleitung) (Ω)"), QStringLiteral("21,990")},
-        {QStringLiteral("Induktivität der Zuleitung, geschätzt"), QStringLiteral("195,00 µH")},
-        {QStringLiteral("Induktivität am Detektor"), QStringLiteral("277,31 µH")},
-        {QStringLiteral("Anteil der Schleife"), QStringLiteral("29,7 %")},
+        {Groesse::InduktivitaetFormel, u"Induktivität nach Formel", u"81,5uH"},
+        {Groesse::InduktivitaetExakt, u"Exakte Induktivität", u"82,31 µH"},
+        {Groesse::Abweichung, u"Abweichung der Formel", u"-1,02 %"},
+        {Groesse::WiderstandSpule, u"Wiederstand der Spule (Ω)", u"0,561"},
+        {Groesse::WiderstandGesamt, u"Wiederstand (Spule + Zuleitung) (Ω)", u"21,990"},
+        {Groesse::InduktivitaetZuleitung, u"Induktivität der Zuleitung, geschätzt", u"195,00 µH"},
+        {Groesse::InduktivitaetDetektor, u"Induktivität am Detektor", u"277,31 µH"},
+        {Groesse::Schleifenanteil, u"Anteil der Schleife", u"29,7 %"},
     };
     b.warnungen = {
-        QStringLiteral("Die Induktivität liegt unter 120 µH."),
-        QStringLiteral("Der Widerstand (Spule + Zuleitung) liegt über 10 Ω."),
+        u"Die Induktivität liegt unter 120 µH.",
+        u"Der Widerstand (Spule + Zuleitung) liegt über 10 Ω.",
     };
-    b.version = QStringLiteral("1.0.0");
-    b.geometrie = QStringLiteral("Exakter Wert: Kreis aus 5 runden Drähten nebeneinander, Gleichstrom");
+    b.version = u"1.0.0";
+    b.geometrie = u"Exakter Wert: Kreis aus 5 runden Drähten nebeneinander, Gleichstrom";
     return b;
 }
 
@@ -118,10 +120,51 @@ QStringList mitAndererTrennung(const Schleifenblatt& blatt, QChar dezimal)
 {
     const QChar andere = dezimal == u'.' ? u',' : u'.';
     QStringList falsch;
-    for (const auto& zeile : blatt.eingaben + blatt.ergebnisse)
-        if (zeile.wert.contains(dezimal))
-            falsch << QString(zeile.wert).replace(dezimal, andere);
+    for (const auto* zeilen : {&blatt.eingaben, &blatt.ergebnisse})
+        for (const auto& zeile : *zeilen)
+            if (qt(zeile.wert).contains(dezimal))
+                falsch << qt(zeile.wert).replace(dezimal, andere);
     return falsch;
+}
+
+// The reference loop (2000 x 2000 mm, three turns of 0.798 mm at 2 mm,
+// 50 m of lead), or a round one of 1500 mm, as its coil window computes it.
+Schleifenergebnis erkennungsschleife(Schleifenform form)
+{
+    Schleifeneingabe eingabe;
+    eingabe.form = form;
+    eingabe.S1 = eingabe.S2 = u"2000";
+    eingabe.D = u"1500";
+    eingabe.n = u"3";
+    eingabe.zuleitung = u"50";
+    return rechneSchleife(tippeEin(eingabe, {}).fenster, Rechenart::Induktivitaet);
+}
+
+// The words' boxes on the page, and the top of the foot.
+struct Woerter {
+    QRectF seite;
+    QList<std::pair<QString, QRectF>> woerter;
+    double fussOben = -1;
+};
+Woerter woerterAufDerSeite(const QString& pfad)
+{
+    Woerter w;
+    const Result boxen = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pfad, QStringLiteral("-")});
+    const QRegularExpressionMatch groesse =
+        QRegularExpression(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)")re")).match(boxen.out);
+    if (!groesse.hasMatch())
+        return w;
+    w.seite = QRectF(0, 0, groesse.captured(1).toDouble(), groesse.captured(2).toDouble());
+    const QRegularExpression wort(QStringLiteral(
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch& m : wort.globalMatch(boxen.out)) {
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        w.woerter.append({m.captured(5), box});
+        if (m.captured(5) == QStringLiteral("Tarvel") && box.top() > w.seite.height() / 2)
+            w.fussOben = box.top();
+    }
+    return w;
 }
 
 } // namespace
@@ -155,26 +198,28 @@ private slots:
         const QString text = pdf.out;
         QStringList erwartet = {
             QStringLiteral("Tarvel – Schleifenblatt 14.03.2025 09:05"),
-            QStringLiteral("Einbauort: ") + blatt.einbauort,
-            QStringLiteral("n = ") + blatt.windungen,
+            QStringLiteral("Einbauort: ") + qt(blatt.einbauort),
+            QStringLiteral("n = ") + qt(blatt.windungen),
             QStringLiteral("Zuleitung"),
             QStringLiteral("Eingaben"),
             QStringLiteral("Ergebnisse"),
-            QStringLiteral("Tarvel 1.0.0 · ") + blatt.geometrie,
+            QStringLiteral("Tarvel 1.0.0 · ") + qt(blatt.geometrie),
         };
         if (blatt.form == Schleifenform::Rechteck)
             erwartet << QStringLiteral("S1 = 1000 mm") << QStringLiteral("S2 = 2000 mm");
         else
             erwartet << QStringLiteral("D = 1000 mm");
-        for (const auto& zeile : blatt.eingaben + blatt.ergebnisse)
-            erwartet << zeile.bezeichnung + u' ' + zeile.wert;
-        erwartet += blatt.warnungen;
+        for (const auto* zeilen : {&blatt.eingaben, &blatt.ergebnisse})
+            for (const auto& zeile : *zeilen)
+                erwartet << qt(zeile.bezeichnung) + u' ' + qt(zeile.wert);
+        for (const auto& warnung : blatt.warnungen)
+            erwartet << qt(warnung);
         verifyContainsAll(text, erwartet);
         if (QTest::currentTestFailed())
             return;
         for (const QString& stueck : mitAndererTrennung(blatt, dezimal))
             QVERIFY2(!text.contains(stueck), qPrintable(stueck + QStringLiteral(" with the wrong separator")));
-        QCOMPARE(text.contains(QStringLiteral("Warnungen")), !blatt.warnungen.isEmpty());
+        QCOMPARE(text.contains(QStringLiteral("Warnungen")), !blatt.warnungen.empty());
     }
 
     // The installer's record: each measurement beside what it is judged
@@ -218,7 +263,7 @@ private slots:
     void userTextsWithoutControlsOrOverrides()
     {
         Schleifenblatt blatt = rundBlatt();
-        blatt.einbauort = QStringLiteral("Hof\x1b[2J 3\nSpur\t2");
+        blatt.einbauort = u"Hof\x1b[2J 3\nSpur\t2";
         blatt.abnahme.verleger = u"\u202Eevil";
         blatt.abnahme.detektor = u"\u2067Schrank\u2069 1\u0007";
         blatt.abnahme.kabel = u"NYY\u202D 2\u202C";
@@ -236,7 +281,7 @@ private slots:
     void longTextsAreCutAndTheBodyStaysOnThePage()
     {
         Schleifenblatt blatt = rundBlatt();
-        blatt.einbauort = QStringLiteral("Kreuzung ").repeated(560);  // 5000 characters
+        blatt.einbauort = u16(QStringLiteral("Kreuzung ").repeated(560));  // 5000 characters
         const QString detektor = QStringLiteral("Schrank ").repeated(150);
         blatt.abnahme.detektor = u16(detektor);
         blatt.abnahme.kabel = std::u16string(1200, u'K');  // one word wider than its cell
@@ -310,6 +355,63 @@ private slots:
             QVERIFY2(font.contains(QStringLiteral("LiberationSans")), qPrintable(font));
             QVERIFY2(font.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes +\\d+ +\\d+$"))), qPrintable(font));
         }
+    }
+
+    // Detection asked for: its section with both plots, the values by
+    // vehicle and the warnings, and the record still above the foot of the
+    // one page, however long the rest.
+    void detectionSectionWithBothPlotsOnTheOnePage_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("lang");
+        QTest::newRow("rectangle") << static_cast<int>(Schleifenform::Rechteck) << false;
+        QTest::newRow("round") << static_cast<int>(Schleifenform::Rund) << false;
+        QTest::newRow("a long site, every record's value") << static_cast<int>(Schleifenform::Rechteck) << true;
+    }
+    void detectionSectionWithBothPlotsOnTheOnePage()
+    {
+        QFETCH(int, form);
+        QFETCH(bool, lang);
+        const Schleifenergebnis schleife = erkennungsschleife(static_cast<Schleifenform>(form));
+        Schleifenblatt blatt = schleifenblattFuer(schleife, Zeitpunkt);
+        if (lang) {
+            blatt.einbauort = u16(QStringLiteral("Kreuzung ").repeated(560));
+            blatt.abnahme = {.gemessenL_uH = 300, .gemessenR_ohm = 4, .isolation_MOhm = 500, .pruefspannung_V = 500,
+                             .detektor = u"Schrank 1", .kabel = u"NYY", .schlitztiefe_mm = 50,
+                             .verleger = u"B. Muster", .einbaudatum = 2025y / March / 14};
+        }
+        Erkennungseingabe eingabe = erkennungseingabe({});
+        eingabe.schwelle = u"1.28";  // deaf to the wheel and to the truck: their warnings on the sheet
+        const Erkennungsergebnis erkennung = rechneErkennung(schleife, eingabe);
+        blatt.erkennung = erkennungsblattFuer(erkennung);
+
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("blatt.pdf"));
+        schreibeSchleifenblatt(blatt, pfad);
+        verifyOneA4Page(pfad);
+        const QString text = sheetText(pfad).out;
+        QStringList erwartet{QStringLiteral("Erkennung"), QStringLiteral("Fahrrad quer über die Spur"),
+                             QStringLiteral("Fahrzeuge über der Bodenhöhe"), QStringLiteral("Schwelle 1.28 %"),
+                             QStringLiteral("Pkw Transporter Lkw"), QStringLiteral("Erfassungshöhe")};
+        // The wheel's values; the inductance at the detector is among the loop's results.
+        for (const Erkennungswert art : Radwerte)
+            if (art != Erkennungswert::Detektor)
+                erwartet << qt(erkennung.zeile(art)->bezeichnung) + u' ' + qt(erkennung.zeile(art)->text);
+        for (const auto& warnung : erkennung.warnungen)
+            erwartet << qt(warnung);
+        verifyContainsAll(text, erwartet);
+
+        // The record's rules end the body: "… ab 100 MΩ."
+        const Woerter w = woerterAufDerSeite(pfad);
+        QVERIFY(w.fussOben > 0);
+        double koerperUnten = 0;
+        for (const auto& [wort, box] : w.woerter) {
+            QVERIFY2(w.seite.contains(box), qPrintable(wort));
+            if (wort == QStringLiteral("MΩ."))
+                koerperUnten = std::max(koerperUnten, box.bottom());
+        }
+        QVERIFY(koerperUnten > 0);
+        QVERIFY2(koerperUnten < w.fussOben, qPrintable(QStringLiteral("%1 / %2").arg(koerperUnten).arg(w.fussOben)));
     }
 
     void existingFileIsReplacedWithNothingLeftBeside()
@@ -447,11 +549,11 @@ private slots:
                         const char* ort = "../../etc/Kreuzung") {
             Schleifenblatt b;
             b.form = form;
-            b.s1 = QString::fromUtf8(s1);
-            b.s2 = QString::fromUtf8(s2);
-            b.d = QString::fromUtf8(d);
-            b.windungen = QString::fromUtf8(n);
-            b.einbauort = QString::fromUtf8(ort);
+            b.s1 = u16(QString::fromUtf8(s1));
+            b.s2 = u16(QString::fromUtf8(s2));
+            b.d = u16(QString::fromUtf8(d));
+            b.windungen = u16(QString::fromUtf8(n));
+            b.einbauort = u16(QString::fromUtf8(ort));
             return b;
         };
         using F = Schleifenform;
@@ -480,7 +582,7 @@ private slots:
     {
         QFETCH(Schleifenblatt, blatt);
         QFETCH(QString, name);
-        QCOMPARE(vorgeschlagenerDateiname(blatt), name);
+        QCOMPARE(qt(vorgeschlagenerDateiname(blatt)), name);
     }
 
     // The sheet of a loop as its coil window computes it.
@@ -492,17 +594,17 @@ private slots:
         eingabe.zuleitung = u"100";
         const Schleifenergebnis e = rechneSchleife(tippeEin(eingabe, {}).fenster, Rechenart::Windungssuche);
         const Schleifenblatt blatt = schleifenblattFuer(e, Zeitpunkt);
-        QCOMPARE(blatt.windungen, QStringLiteral("5"));
-        QCOMPARE(vorgeschlagenerDateiname(blatt), QStringLiteral("Schleife_1000x2000_n5.pdf"));
+        QCOMPARE(qt(blatt.windungen), QStringLiteral("5"));
+        QCOMPARE(qt(vorgeschlagenerDateiname(blatt)), QStringLiteral("Schleife_1000x2000_n5.pdf"));
         QCOMPARE(blatt.s1_mm, 1000.0);
         QCOMPARE(blatt.s2_mm, 2000.0);
-        QCOMPARE(blatt.ergebnisse.size(), static_cast<qsizetype>(e.zeilen.size()));
-        for (qsizetype i = 0; i < blatt.ergebnisse.size(); ++i)
-            QCOMPARE(blatt.ergebnisse[i].wert, qt(e.zeilen[static_cast<std::size_t>(i)].wert));
-        QCOMPARE(blatt.eingaben.size(), 7);
-        QCOMPARE(blatt.eingaben[5].bezeichnung, QStringLiteral("Anzahl Windungen n"));
-        QCOMPARE(blatt.eingaben[5].wert, QStringLiteral("5"));
-        QCOMPARE(blatt.eingaben[4].bezeichnung, QStringLiteral("Draht Abstand S (mm)"));
+        QCOMPARE(blatt.ergebnisse.size(), e.zeilen.size());
+        for (std::size_t i = 0; i < blatt.ergebnisse.size(); ++i)
+            QCOMPARE(qt(blatt.ergebnisse[i].wert), qt(e.zeilen[i].wert));
+        QCOMPARE(blatt.eingaben.size(), std::size_t{7});
+        QCOMPARE(qt(blatt.eingaben[5].bezeichnung), QStringLiteral("Anzahl Windungen n"));
+        QCOMPARE(qt(blatt.eingaben[5].wert), QStringLiteral("5"));
+        QCOMPARE(qt(blatt.eingaben[4].bezeichnung), QStringLiteral("Draht Abstand S (mm)"));
     }
 
     void sheetIsRefusedWithTheReason_data()
@@ -533,7 +635,7 @@ private slots:
         eingabe.zuleitung = zuleitung.toStdU16String();
         try {
             schleifenblattFuer(rechneSchleife(tippeEin(eingabe, {}).fenster, Rechenart::Induktivitaet),
-                               QDateTime::currentDateTime());
+                               ortszeitVon(QDateTime::currentDateTime()));
             QFAIL("no failure");
         } catch (const Fehler& f) {
             QCOMPARE(f.art(), FehlerArt::KeinSchleifenblatt);

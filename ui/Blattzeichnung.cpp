@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Schleifenblatt.h"
+#include "Blattzeichnung.h"
 
 #include "Abnahmezeichnung.h"
+#include "Erkennungszeichnung.h"
+#include "Blatttexte.h"
 #include "Fehler.h"
 #include "Skizze.h"
 #include "Systemfehler.h"
@@ -24,7 +26,7 @@ namespace {
 
 QString titel(const Schleifenblatt& blatt)
 {
-    return blatt.kanal ? QStringLiteral("Tarvel – Schleifenblatt: Detektorkanal") : QStringLiteral("Tarvel – Schleifenblatt");
+    return qt(blatt.kanal ? blatttext::TitelKanal : blatttext::Titel);
 }
 
 // The most a site takes on the page; a longer one is cut.
@@ -37,14 +39,14 @@ double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
     const double titelHoehe = z.text({0, 0, R.breite, 12}, Qt::AlignLeft | Qt::AlignTop, titel(blatt));
     z.schrift(R.text);
     z.text({0, 0, R.breite, titelHoehe}, Qt::AlignRight | Qt::AlignBottom,
-           blatt.zeitpunkt.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+           qt(FormatOrtszeit(blatt.zeitpunkt)));
 
     double y = titelHoehe + 4;
-    const QString beschriftung = QStringLiteral("Einbauort:");
+    const QString beschriftung = qt(blatttext::Einbauort);
     z.schrift(R.text, true);
     const double beschriftungBreite = z.textBreite(beschriftung) + 2;
     const double zeile = z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, beschriftung);
-    if (blatt.einbauort.isEmpty()) {
+    if (blatt.einbauort.empty()) {
         // A line to write the site on by hand, on the text's base line.
         const double grundlinie = y + zeile * 0.8;
         z.linie({beschriftungBreite, grundlinie}, {R.breite, grundlinie}, R.trennlinie);
@@ -52,7 +54,7 @@ double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
     } else {
         z.schrift(R.text);
         y += std::max(zeile, z.gekuerzt({beschriftungBreite, y, R.breite - beschriftungBreite, 40},
-                                        Qt::AlignLeft | Qt::AlignTop, blatt.einbauort, EinbauortZeilen));
+                                        Qt::AlignLeft | Qt::AlignTop, qt(blatt.einbauort), EinbauortZeilen));
     }
     y += 3;
     z.linie({0, y}, {R.breite, y}, R.trennlinie, clGray);
@@ -60,40 +62,42 @@ double zeichneKopf(Zeichner& z, const Schleifenblatt& blatt)
 }
 
 // A heading and its rows, label left and value right; returns the bottom.
-double zeichneTabelle(Zeichner& z, const QString& ueberschrift, const QList<Schleifenblatt::Zeile>& zeilen,
-                      double x, double y, double breite)
+double zeichneTabelle(Zeichner& z, std::u16string_view ueberschrift, const std::vector<Zeile>& zeilen,
+                      double x, double y, double breite, bool eng)
 {
+    const double schrift = eng ? R.klein : R.text;
+    const double abstand = eng ? R.zeilenAbstand / 2 : R.zeilenAbstand;
     z.schrift(R.ueberschrift, true);
-    y += z.text({x, y, breite, 10}, Qt::AlignLeft | Qt::AlignTop, ueberschrift) + 1.5;
+    y += z.text({x, y, breite, 10}, Qt::AlignLeft | Qt::AlignTop, qt(ueberschrift)) + 1.5;
     const double bezeichnungBreite = breite - R.wertBreite - 2;
     for (const auto& zeile : zeilen) {
-        z.schrift(R.text);
-        const double links = z.text({x, y, bezeichnungBreite, 30}, Qt::AlignLeft | Qt::AlignTop, zeile.bezeichnung);
-        z.schrift(R.text, true);
+        z.schrift(schrift);
+        const double links = z.text({x, y, bezeichnungBreite, 30}, Qt::AlignLeft | Qt::AlignTop, qt(zeile.bezeichnung));
+        z.schrift(schrift, true);
         const double rechts =
-            z.text({x + breite - R.wertBreite, y, R.wertBreite, 30}, Qt::AlignRight | Qt::AlignTop, zeile.wert);
-        y += std::max(links, rechts) + R.zeilenAbstand;
-        z.linie({x, y - R.zeilenAbstand / 2}, {x + breite, y - R.zeilenAbstand / 2}, R.trennlinie, Trennlinienfarbe);
+            z.text({x + breite - R.wertBreite, y, R.wertBreite, 30}, Qt::AlignRight | Qt::AlignTop, qt(zeile.wert));
+        y += std::max(links, rechts) + abstand;
+        z.linie({x, y - abstand / 2}, {x + breite, y - abstand / 2}, R.trennlinie, Trennlinienfarbe);
     }
     return y;
 }
 
-double zeichneWarnungen(Zeichner& z, const QStringList& warnungen, double y)
+double zeichneWarnungen(Zeichner& z, const std::vector<std::u16string>& warnungen, double y, bool eng)
 {
-    if (warnungen.isEmpty())
+    if (warnungen.empty())
         return y;
     z.schrift(R.ueberschrift, true, clRed);
-    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Warnungen")) + 1.5;
-    z.schrift(R.text, false, clRed);
-    for (const QString& warnung : warnungen)
-        y += z.text({0, y, R.breite, 30}, Qt::AlignLeft | Qt::AlignTop, warnung) + 1;
+    y += z.text({0, y, R.breite, 10}, Qt::AlignLeft | Qt::AlignTop, qt(blatttext::Warnungen)) + 1.5;
+    z.schrift(eng ? R.klein : R.text, false, clRed);
+    for (const auto& warnung : warnungen)
+        y += z.text({0, y, R.breite, 30}, Qt::AlignLeft | Qt::AlignTop, qt(warnung)) + 1;
     return y;
 }
 
 double zeichneFuss(Zeichner& z, const Schleifenblatt& blatt)
 {
     z.schrift(R.klein, false, clGray);
-    const QString text = QStringLiteral("Tarvel ") + blatt.version + QStringLiteral(" · ") + blatt.geometrie;
+    const QString text = qt(blatttext::Fuss(blatt.version, blatt.geometrie));
     const double hoehe = z.text({0, R.hoehe - 20, R.breite, 20}, Qt::AlignLeft | Qt::AlignBottom, text);
     const double y = R.hoehe - hoehe - 1.5;
     z.linie({0, y}, {R.breite, y}, R.trennlinie, clGray);
@@ -105,11 +109,15 @@ double zeichneInhalt(Zeichner& z, const Schleifenblatt& blatt, double zeichnungH
 {
     double y = zeichneKopf(z, blatt);
     y = zeichneSkizze(z, blatt, y, zeichnungHoehe);
-    const double links = zeichneTabelle(z, QStringLiteral("Eingaben"), blatt.eingaben, 0, y, R.eingabenBreite);
+    // The detection's section takes the room of larger tables.
+    const bool eng = blatt.erkennung.has_value();
+    const double links = zeichneTabelle(z, blatttext::Eingaben, blatt.eingaben, 0, y, R.eingabenBreite, eng);
     const double x = R.eingabenBreite + R.spaltenAbstand;
-    const double rechts = zeichneTabelle(z, QStringLiteral("Ergebnisse"), blatt.ergebnisse, x, y, R.breite - x);
-    const double danach = zeichneWarnungen(z, blatt.warnungen, std::max(links, rechts) + 5);
-    return zeichneAbnahme(z, blatt, danach + 3);
+    const double rechts = zeichneTabelle(z, blatttext::Ergebnisse, blatt.ergebnisse, x, y, R.breite - x, eng);
+    double danach = zeichneWarnungen(z, blatt.warnungen, std::max(links, rechts) + (eng ? 3 : 5), eng) + 3;
+    if (blatt.erkennung)
+        danach = zeichneErkennung(z, *blatt.erkennung, danach, R.diagrammHoehe);
+    return zeichneAbnahme(z, blatt, danach);
 }
 
 void zeichneBlatt(QPainter& painter, const Schleifenblatt& blatt)
@@ -120,7 +128,8 @@ void zeichneBlatt(QPainter& painter, const Schleifenblatt& blatt)
     Zeichner messen(painter, false);
     const double frei = zeichneFuss(messen, blatt) - 3 - zeichneInhalt(messen, blatt, R.zeichnungHoehe);
     const double skizze = zeichneSkizze(messen, blatt, 0, R.zeichnungHoehe) - 4;
-    const double hoehe = std::clamp(skizze + std::min(frei, 0.0), R.kleinsteZeichnung, R.zeichnungHoehe);
+    const double kleinste = blatt.erkennung ? R.kleinsteZeichnungMitErkennung : R.kleinsteZeichnung;
+    const double hoehe = std::clamp(skizze + std::min(frei, 0.0), kleinste, R.zeichnungHoehe);
     Zeichner z(painter);
     zeichneInhalt(z, blatt, hoehe);
     zeichneFuss(z, blatt);
@@ -133,14 +142,12 @@ bool zeichenbar(double mm)
 
 Fehler nichtGeschrieben(const QString& pfad, const QString& grund)
 {
-    // One pass of arg: a '%1' in the path or the reason stays as it is.
-    const QString meldung = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2.").arg(pfad, grund);
-    return Fehler(FehlerArt::KeinSchleifenblatt, std::u16string(u16(meldung)));
+    return Fehler(FehlerArt::KeinSchleifenblatt, blatttext::NichtGeschrieben(u16(pfad), u16(grund)));
 }
 
 Fehler keinPdf()
 {
-    return Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: Das PDF lässt sich nicht anlegen.");
+    return Fehler(FehlerArt::KeinSchleifenblatt, blatttext::KeinBlatt(blatttext::KeinPdf));
 }
 
 } // namespace
@@ -152,7 +159,7 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
                                                   blatt.kanal->schleifen >= 1 &&
                                                   blatt.kanal->schleifen <= HoechsteSchleifenzahl);
     if ((rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm))) || !kanalZeichenbar)
-        throw Fehler(FehlerArt::KeinSchleifenblatt, u"Kein Schleifenblatt: Die Maße der Schleife lassen sich nicht zeichnen.");
+        throw Fehler(FehlerArt::KeinSchleifenblatt, blatttext::KeinBlatt(blatttext::NichtZeichenbar));
 
     QByteArray bytes;
     QBuffer puffer(&bytes);
@@ -163,7 +170,7 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(Rand, Rand, Rand, Rand), QPageLayout::Millimeter));
         pdf.setTitle(titel(blatt));
-        pdf.setCreator(QStringLiteral("Tarvel ") + blatt.version);
+        pdf.setCreator(qt(blatttext::Ersteller(blatt.version)));
         QPainter painter;
         if (!painter.begin(&pdf))
             throw keinPdf();
