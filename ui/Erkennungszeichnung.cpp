@@ -9,7 +9,7 @@ namespace tarvel::seite {
 
 namespace {
 
-constexpr double Schrift = R.klein - 1;  // pt, the section's values and plots
+constexpr double Schriftgroesse = R.klein - 1;  // pt, the section's values and plots
 constexpr double Abstand = 0.6;          // mm, under a row of values
 
 QString wert(const Erkennungsblatt& e, Erkennungswert art, std::optional<std::size_t> fahrzeug = {})
@@ -33,10 +33,10 @@ double zeichneRadwerte(Zeichner& z, const Erkennungsblatt& e, double x, double y
         if (art == Erkennungswert::Detektor)
             continue;
         const Erkennungszeile* zeile = zeileVon(e.zeilen, art);
-        z.schrift(Schrift, false, farbe(e, art));
+        z.schrift(Schriftgroesse, false, farbe(e, art));
         const double links = z.text({x, y, breite - WertBreite, 10}, Qt::AlignLeft | Qt::AlignTop,
                                     zeile ? qt(zeile->bezeichnung) : QString());
-        z.schrift(Schrift, true, farbe(e, art));
+        z.schrift(Schriftgroesse, true, farbe(e, art));
         const double rechts = z.text({x + breite - WertBreite, y, WertBreite, 10}, Qt::AlignRight | Qt::AlignTop, wert(e, art));
         y += std::max(links, rechts) + Abstand;
     }
@@ -49,17 +49,17 @@ double zeichneFahrzeugwerte(Zeichner& z, const Erkennungsblatt& e, double x, dou
 {
     constexpr double NamenBreite = 20;
     const double spalte = (breite - NamenBreite) / static_cast<double>(Fahrzeugwerte.size());
-    z.schrift(Schrift, false, clGray);
+    z.schrift(Schriftgroesse, false, clGray);
     double kopf = 0;
     for (std::size_t s = 0; s < Fahrzeugwerte.size(); ++s)
         kopf = std::max(kopf, z.text({x + NamenBreite + spalte * static_cast<double>(s), y, spalte, 10},
                                      Qt::AlignRight | Qt::AlignTop, qt(groesse(Fahrzeugwerte[s]))));
     y += kopf + Abstand;
     for (std::size_t i = 0; i < e.fahrzeugnamen.size(); ++i) {
-        z.schrift(Schrift);
+        z.schrift(Schriftgroesse);
         double zeile = z.gekuerzt({x, y, NamenBreite - 1, 5}, Qt::AlignLeft | Qt::AlignTop, qt(e.fahrzeugnamen[i]));
         for (std::size_t s = 0; s < Fahrzeugwerte.size(); ++s) {
-            z.schrift(Schrift, true, farbe(e, Fahrzeugwerte[s], i));
+            z.schrift(Schriftgroesse, true, farbe(e, Fahrzeugwerte[s], i));
             zeile = std::max(zeile, z.gekuerzt({x + NamenBreite + spalte * static_cast<double>(s), y, spalte, 5},
                                                 Qt::AlignRight | Qt::AlignTop, wert(e, Fahrzeugwerte[s], i)));
         }
@@ -77,14 +77,14 @@ double zeichneErkennung(Zeichner& z, const Erkennungsblatt& e, double y, double 
 
     const double halbe = (R.breite - R.spaltenAbstand) / 2;
     const double rechts = halbe + R.spaltenAbstand;
-    z.diagramm({0, y, halbe, diagrammHoehe}, e.rad, Schrift);
-    z.diagramm({rechts, y, halbe, diagrammHoehe}, e.fahrzeuge, Schrift);
+    z.diagramm({0, y, halbe, diagrammHoehe}, e.rad, Schriftgroesse);
+    z.diagramm({rechts, y, halbe, diagrammHoehe}, e.fahrzeuge, Schriftgroesse);
     y += diagrammHoehe + 1.5;
 
     const double links = zeichneRadwerte(z, e, 0, y, halbe);
     y = std::max(links, zeichneFahrzeugwerte(z, e, rechts, y, halbe)) + 1;
 
-    z.schrift(Schrift, false, clRed);
+    z.schrift(Schriftgroesse, false, clRed);
     for (const auto& warnung : e.warnungen)
         y += z.text({0, y, R.breite, 20}, Qt::AlignLeft | Qt::AlignTop, qt(warnung)) + Abstand;
     return y + 2;
