@@ -19,12 +19,12 @@ const trennzeichenGeladen = (() => {
     return zeichen;
   };
   const adresse = 'separatoren?sprache=' + encodeURIComponent(sprache);
-  if (navigator.serviceWorker && navigator.serviceWorker.controller)
-    return fetch(adresse).then((antwort) => antwort.json()).catch(hier).then(fertig);
-  // Once the offline copy is made, asked for once, for the service worker
-  // to keep them: the next visit finds them there.
+  // Once an offline copy is made (the first or a new build's), asked for
+  // once, for its service worker to keep them: the next visit finds them.
   if (navigator.serviceWorker)
     navigator.serviceWorker.addEventListener('controllerchange', () => fetch(adresse).catch(() => {}), {once: true});
+  if (navigator.serviceWorker && navigator.serviceWorker.controller)
+    return fetch(adresse).then((antwort) => antwort.json()).catch(hier).then(fertig);
   return new Promise((angekommen) => {
     const helfer = new Worker('trennzeichen.js');
     helfer.onmessage = (ereignis) => {
