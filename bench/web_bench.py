@@ -6,7 +6,9 @@
   common mobile test profile (4x CPU throttling, 150 ms round trip,
   1.6 Mbit/s down, 750 kbit/s up, files sent gzip-compressed), on the first
   visit in a fresh profile and from the offline copy, side by side with a
-  bare page with one line of text, one script and a service worker;
+  bare page with one line of text, one script and a service worker, and
+  where the time goes: the page, its WebAssembly, the separators, the module
+  and the form usable, each after navigation;
 - a press of "L = ?" and of "n = ?" to the written results and to the next
   frame, without throttling and with 4x CPU throttling.
 
@@ -72,12 +74,36 @@ BEISPIEL = """(() => {
 })();"""
 
 
+# Where the time goes: the page's answer, the module's WebAssembly
+# downloaded, the separators and the module ready (the page's marks), the
+# form usable, in ms after navigation.
+STUFEN = (("page", "responseEnd"), ("tarvel.wasm", "wasm"), ("separators", "tarvel-trennzeichen"),
+          ("module", "tarvel-modul"), ("form usable", "tarvel-bereit"))
+STUFEN_JS = """(() => {
+    const r = {responseEnd: performance.getEntriesByType('navigation')[0].responseEnd};
+    for (const e of performance.getEntriesByType('resource'))
+        if (e.name.endsWith('/tarvel.wasm')) r.wasm = e.responseEnd;
+    for (const e of performance.getEntriesByType('mark')) r[e.name] = e.startTime;
+    return r;
+})()"""
+
+
 def bereit_ms(seite, url):
+    """Navigation to the example computed, and the times of the steps on the way."""
     seite.oeffne("about:blank")
     seite.warte_bis("location.href === 'about:blank'")
     seite.oeffne(url)
     seite.warte_bis("performance.getEntriesByName('beispiel-gerechnet').length > 0", sekunden=60, schritt=0.01)
-    return seite.js("performance.getEntriesByName('beispiel-gerechnet')[0].startTime")
+    return seite.js("performance.getEntriesByName('beispiel-gerechnet')[0].startTime"), seite.js(STUFEN_JS)
+
+
+def stufen(laeufe):
+    teile = []
+    for name, schluessel in STUFEN:
+        werte = [s[schluessel] for s in laeufe if schluessel in s]
+        if werte:
+            teile.append("%s %.0f" % (name, statistics.median(werte)))
+    return ", ".join(teile)
 
 
 def ladezeiten():
@@ -87,24 +113,30 @@ def ladezeiten():
     that both meet the same load on the machine."""
     seiten = (("bare page with a service worker", "bare.html"), ("Tarvel, rectangular example", "index.html#rechteck"))
     zeiten = {name: ([], []) for name, _ in seiten}
+    schritte = {name: ([], []) for name, _ in seiten}
     with cdp.statischer_server(SITE, komprimiert=True) as basis:
         for _ in range(RUNS):
             for name, adresse in seiten:
-                with tempfile.TemporaryDirectory(prefix="tarvel-bench-") as profil, cdp.Seite(profil=profil) as seite:
+                with tempfile.TemporaryDirectory(prefix="tarvel-bench-", ignore_cleanup_errors=True) as profil, cdp.Seite(profil=profil) as seite:
                     seite.rufe("Page.addScriptToEvaluateOnNewDocument", source=BEISPIEL)
                     seite.rufe("Network.enable")
                     seite.rufe("Network.emulateNetworkConditions", **MOBIL)
                     seite.rufe("Emulation.setCPUThrottlingRate", rate=4)
-                    erste, offline = zeiten[name]
-                    erste.append(bereit_ms(seite, basis + adresse))
-                    seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=30)
-                    offline.append(bereit_ms(seite, basis + adresse))
+                    for art, lauf in enumerate(("first", "offline")):
+                        if lauf == "offline":
+                            seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=30)
+                        zeit, schritt = bereit_ms(seite, basis + adresse)
+                        zeiten[name][art].append(zeit)
+                        schritte[name][art].append(schritt)
     median = {name: (statistics.median(e), statistics.median(o)) for name, (e, o) in zeiten.items()}
     bare = median[seiten[0][0]]
     for name, (erste, offline) in zeiten.items():
         e, o = median[name]
         print("%-34s first visit %5.0f ms (%.2fx bare)   offline copy %4.0f ms (%.2fx bare)   (medians of %d; first %s, offline %s)"
               % (name, e, e / bare[0], o, o / bare[1], RUNS, [round(x) for x in erste], [round(x) for x in offline]))
+        if name != seiten[0][0]:
+            for art, lauf in enumerate(("first visit", "offline copy")):
+                print("  %s, medians in ms after navigation: %s" % (lauf, stufen(schritte[name][art])))
 
 
 DRUCK = """(async (knopf, felder) => {

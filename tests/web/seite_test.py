@@ -358,12 +358,18 @@ def offline(url_nie_benutzt=None):
             lade(seite, url, "rund")
             seite.warte_bis("navigator.serviceWorker.controller !== null", sekunden=15)
             gleich(seite.rufe("Page.getInstallabilityErrors")["installabilityErrors"], [], "installability")
+            # The page's separators kept with the copy, for the next visit.
+            seite.warte_bis("caches.match('separatoren?sprache=de-DE').then(Boolean)", sekunden=15)
         # The server is gone.
         lade(seite, url, "rund")
         setze(seite, SP_D="1000")
         klicke(seite, "Berechne_N")
         warte_gleich(seite, "Edit_N", "7")
         gleich(text(seite, "Ergebnis"), "159,7uH", "Ergebnis offline")
+        # The separators without a server: the page's language, kept with the
+        # copy, and another one looked up when first asked for.
+        for sprache, zeichen in (("de-DE", [",", "."]), ("en-US", [".", ","]), ("en-US", [".", ","])):
+            gleich(seite.js("fetch('separatoren?sprache=%s').then((a) => a.json())" % sprache), zeichen, "separators " + sprache)
         gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
 
 
