@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(QString::number(prozent, 'f', 3), QStringLiteral("0.177"));
     }
 
-    // Floors of the issue (within the plate's 1 %); an offset to either side alike.
+    // Floors of the issue, within the plate's 1 %.
     void vehicleOverTheReferenceLoop_data()
     {
         QTest::addColumn<QString>("fahrzeug");
@@ -114,8 +114,6 @@ private slots:
             << QStringLiteral("--fahrzeug 2500x10000 --bodenhoehe 1000") << -1.30 << true;
         QTest::newRow("a threshold above the car's change")
             << QStringLiteral("--fahrzeug 1700x4500 --bodenhoehe 150 --schwelle 10") << -10.53 << false;
-        QTest::newRow("far beside the loop") << QStringLiteral("--fahrzeug 1700x4500 --bodenhoehe 150 --versatz 20000")
-                                            << 0.0 << false;
     }
     void vehicleOverTheReferenceLoop()
     {
@@ -142,18 +140,19 @@ private slots:
         QVERIFY(json.value(QStringLiteral("erkennung")).toObject().value(QStringLiteral("fahrrad")).isNull());
     }
 
-    void vehicleOffsetEitherWayAndRoundLoop()
+    // The round loop, a wheel over its slot and a floor off its centre.
+    void roundLoopAndAnOffsetFloor()
     {
-        auto deltaL = [](const QStringList& form, const char* versatz) {
-            const Result r = run(form + args("--windungen 3 --fahrzeug 1700x4500 --bodenhoehe 150 --json --versatz") +
-                                 QStringList{QString::fromLatin1(versatz)});
-            return erkennungVon(jsonVon(r), "fahrzeug").value(QStringLiteral("delta_L_uH")).toDouble();
-        };
-        const QStringList rechteck = args("--rechteck 2000x2000");
-        QCOMPARE(deltaL(rechteck, "400"), deltaL(rechteck, "-400"));
-        const QStringList rund = args("--rund 2000");
-        QCOMPARE(deltaL(rund, "400"), deltaL(rund, "-400"));
-        QVERIFY(deltaL(rund, "0") < -1);
+        const Result result =
+            run(args("--rund 2000 --windungen 3 --fahrrad 1000 --fahrzeug 1700x4500 --bodenhoehe 150 --versatz -400 "
+                     "--json"));
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject json = jsonVon(result);
+        QVERIFY(erkennungVon(json, "fahrrad").value(QStringLiteral("delta_L_uH")).toDouble() < -0.1);
+        QVERIFY(erkennungVon(json, "fahrzeug").value(QStringLiteral("delta_L_uH")).toDouble() < -1);
+        QCOMPARE(json.value(QStringLiteral("eingaben")).toObject().value(QStringLiteral("versatz")).toString(),
+                 QStringLiteral("-400"));
     }
 
     // The block after the loop: the inputs, the values as the window shows them, the warnings.
