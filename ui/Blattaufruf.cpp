@@ -30,13 +30,15 @@ int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe)
         anwendung.emplace(argc, argv);
 
     liesSeparatorenAusEinstellungen();
-    const GerechneteSchleife schleife = rechneEingabe(auftrag.eingabe, aktuelleSeparatoren(), auftrag.kanal);
+    const GerechneteSchleife schleife = rechneEingabe(auftrag.eingabe, aktuelleSeparatoren(), auftrag.kanal, auftrag.erkennung);
     try {
         const Ortszeit jetzt = ortszeitVon(QDateTime::currentDateTime());
         Schleifenblatt blatt = schleife.kanal ? schleifenblattFuer(schleife.ergebnis, *schleife.kanal, jetzt)
                                               : schleifenblattFuer(schleife.ergebnis, jetzt);
         blatt.einbauort = u16(auftrag.blatt->einbauort);
         blatt.abnahme = auftrag.blatt->abnahme;
+        if (schleife.erkennung)
+            blatt.erkennung = erkennungsblattFuer(schleife.erkennung->ergebnis);
         if (auftrag.blatt->pfad == Standardkanal) {
             const QByteArray pdf = schleifenblattPdf(blatt);
             return ausgabe.aus({pdf.constData(), static_cast<std::size_t>(pdf.size())}) ? Gerechnet : MitMeldung;

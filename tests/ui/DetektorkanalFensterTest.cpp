@@ -270,7 +270,7 @@ private slots:
         auto* k = Rechteck->findChild<DetektorkanalFenster*>();
         QVERIFY(k->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(k));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->Edit_Schleifen));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(k->Edit_Schleifen));
 
         // Tab goes down the inputs to the button.
         const QList<QWidget*> folge{k->Edit_Luecke, k->Auswahl_Schaltung, k->Auswahl_Wicklung, k->AlsPdf};

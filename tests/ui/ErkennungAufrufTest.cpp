@@ -4,6 +4,7 @@
 // as the text block "Erkennung" and as a table's columns; bad values end
 // with their messages.
 
+#include "PdfSheet.h"
 #include "ProgramRun.h"
 
 #include <QJsonDocument>
@@ -181,6 +182,22 @@ private slots:
             QVERIFY2(std::any_of(zeilen.begin(), zeilen.end(),
                                  [&](const QString& z) { return z.startsWith(QString::fromUtf8(anfang)); }),
                      anfang);
+    }
+
+    // Asked for on the command line, detection goes on the loop's sheet as
+    // its own section, and the sheet stays one page.
+    void sheetCarriesTheSection()
+    {
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
+        const Result result =
+            run(Referenz + args("--fahrrad 1000 --fahrzeug 1700x4500 --bodenhoehe 150 --pdf") + QStringList{pdf});
+        QCOMPARE(result.exitCode, 0);
+        verifyOneA4Page(pdf);
+        const Result text = sheetText(pdf);
+        QCOMPARE(text.exitCode, 0);
+        verifyContainsAll(text.out, {QStringLiteral("Erkennung"), QStringLiteral("Schwelle 0.16 %"),
+                                     QStringLiteral("0.177 %"), QStringLiteral("-10.54 µH")});
     }
 
     // A value that does not read ends the call (2); one the computation
