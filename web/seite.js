@@ -36,6 +36,7 @@
   // page when it was built: the form stands while the module loads.
   const angaben = JSON.parse($('Angaben').textContent);
   const letzterText = new Map();  // input -> its text before the last edit
+  let separatoren = null;  // [decimal, thousands] of the browser's language
 
   // --- The way into the model -------------------------------------------
 
@@ -66,8 +67,28 @@
   // Handlers, one after another, the first once the module has loaded.
   let laeuft = geladen.then(([m, [dezimal, tausender]]) => {
     modul = m;
+    separatoren = [dezimal, tausender];
     modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
   });
+
+  // --- Descriptions ------------------------------------------------------------
+
+  // What a screen reader says after an element's name, in this order: its
+  // unit, the reason its text does not read, its warning, that it is
+  // outdated. Each part the id of an element holding its words.
+  const TEILE = ['einheit', 'markierung', 'warnung', 'veraltet'];
+  const beschreibungen = new WeakMap();
+
+  function beschreibe(e, teil, id) {
+    const teile = beschreibungen.get(e) || {};
+    teile[teil] = id;
+    beschreibungen.set(e, teile);
+    const ids = TEILE.map((t) => teile[t]).filter(Boolean);
+    if (ids.length)
+      e.setAttribute('aria-describedby', ids.join(' '));
+    else
+      e.removeAttribute('aria-describedby');
+  }
 
   // --- Building a form from the model's description ----------------------
 
@@ -109,13 +130,16 @@
     const felder = new Map();
     const reihen = [];
     for (const f of angabe.felder) {
-      const eingabe = element('input', {
-        id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false', 'aria-describedby': f.name + '_E',
-      });
+      const eingabe = element('input', {id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false'});
+      beschreibe(eingabe, 'einheit', f.name + '_E');
+      // Whole numbers: the keypad without separators.
       if (f.eingabe)
-        eingabe.inputMode = 'decimal';
+        eingabe.inputMode = f.ganzzahlig ? 'numeric' : 'decimal';
       else
         eingabe.readOnly = true;
+      // Shown, not a Tab stop: the program writes it, nobody types into it.
+      if (!f.eingabe)
+        eingabe.tabIndex = -1;
       const einheit = element('span', {id: f.name + '_E', class: 'einheit', text: f.einheit});
       if (f.einheitGesprochen)
         einheit.setAttribute('aria-label', 'in ' + f.einheitGesprochen);
@@ -123,13 +147,20 @@
         element('label', {for: f.name, class: 'beschreibung', text: f.beschreibung}),
         element('span', {class: 'symbol', 'data-symbol': f.symbol, 'aria-hidden': 'true', text: f.symbol}),
         eingabe, einheit);
+      if (f.eingabe)
+        reihe.append(element('span', {id: f.name + '_F', class: 'markierung', 'aria-live': 'polite'}));
       reihen.push(reihe);
       felder.set(f.name, {feld: f.feld, element: eingabe, einheit, eingabe: f.eingabe});
     }
     $('felder').replaceChildren(...reihen);
 
-    const knoepfe = angabe.knoepfe.map((k) =>
-      element('button', {id: k.name, type: 'button', 'data-tab': k.tabFolge, text: k.aufschrift}));
+    const knoepfe = angabe.knoepfe.map((k) => {
+      const knopf = element('button', {id: k.name, type: 'button', 'data-tab': k.tabFolge, text: k.aufschrift});
+      // Named by what it does; its text stays the window's.
+      if (k.zweck)
+        knopf.setAttribute('aria-label', k.zweck);
+      return knopf;
+    });
     // In the window's row from left to right: the turns search, "L = ?", "Back".
     $('knoepfe').replaceChildren(...knoepfe);
     $('Berechnen').addEventListener('click', () => handler('berechnen'));
@@ -173,7 +204,14 @@
       uebergibFelder();
       const form = aktiv.form;
       const wirkungen = json(feld === undefined ? modul['_tarvel_' + name](form) : modul['_tarvel_' + name](form, feld));
-      return spiele(wirkungen);
+      return spiele(wirkungen).then(() => {
+        if (name === 'berechnen' || name === 'berechneN')
+          merkeStand(wirkungen.some((w) => w.art === 'gemeldet'));
+        else if (name === 'keyUp' && feld === aktiv.felder.get('Zuleitung').feld && staende.get(form))
+          staende.get(form).Zuleitung = aktiv.felder.get('Zuleitung').element.value;
+        zeigeVeraltet();
+        zeigeMarkierungen();
+      });
     });
     return laeuft;
   }
@@ -232,7 +270,26 @@
   // separator, by the model's rule; another edit is undone.
   function getippt(eingabe) {
     const alt = letzterText.get(eingabe) ?? '';
-    const neu = eingabe.value;
+    let neu = eingabe.value;
+    const anderer = separatoren && {',': '.', '.': ','}[separatoren[0]];
+    if (anderer) {
+      // The other separator typed becomes the page's: many phone keypads
+      // offer only one of the two. Only what was just typed, not a
+      // thousands separator the program wrote.
+      let vorn = 0;
+      while (vorn < alt.length && vorn < neu.length && alt[vorn] === neu[vorn])
+        vorn++;
+      let hinten = 0;
+      while (hinten < alt.length - vorn && hinten < neu.length - vorn && alt[alt.length - 1 - hinten] === neu[neu.length - 1 - hinten])
+        hinten++;
+      const eingetippt = neu.slice(vorn, neu.length - hinten);
+      if (eingetippt.includes(anderer)) {
+        const [von, bis] = [eingabe.selectionStart, eingabe.selectionEnd];
+        neu = neu.slice(0, vorn) + eingetippt.split(anderer).join(separatoren[0]) + neu.slice(neu.length - hinten);
+        eingabe.value = neu;
+        eingabe.setSelectionRange(von, bis);
+      }
+    }
     // Before the module has loaded, the rule cannot be asked: nothing typed stays.
     if (!modul || !erlaubt(alt, neu)) {
       const zurueck = Math.max(0, (eingabe.selectionStart ?? neu.length) - (neu.length - alt.length));
@@ -241,6 +298,7 @@
       return;
     }
     letzterText.set(eingabe, neu);
+    zeigeVeraltet();
     planeFeldrechnung();
   }
 
@@ -303,7 +361,8 @@
     wert.dataset.warnung = '1';
     if (w.partnerRot && w.partner())
       w.partner().dataset.warnung = '1';
-    wert.setAttribute('aria-description', aktiv.angabe.warnungen[name]);
+    $(name + 'Warnung').textContent = aktiv.angabe.warnungen[name];
+    beschreibe(wert, 'warnung', name + 'Warnung');
     if (!w.timer)
       phase(w, true);
   }
@@ -318,7 +377,71 @@
     }
     const wert = w.wert();
     if (wert)
-      wert.removeAttribute('aria-description');
+      beschreibe(wert, 'warnung', null);
+  }
+
+  // --- Marks while typing ------------------------------------------------
+
+  // A text a key-up handler cannot read is marked at its field, with the
+  // model's reason under it, said politely; the box waits for a button.
+  function zeigeMarkierungen() {
+    if (!aktiv || !modul)
+      return;
+    const markierungen = json(modul._tarvel_markierungen(aktiv.form));
+    for (const [name, f] of aktiv.felder) {
+      if (!f.eingabe)
+        continue;
+      const grund = markierungen[name] || '';
+      const anzeige = $(name + '_F');
+      if (anzeige.textContent !== grund)
+        anzeige.textContent = grund;
+      if (grund)
+        f.element.setAttribute('aria-invalid', 'true');
+      else
+        f.element.removeAttribute('aria-invalid');
+      beschreibe(f.element, 'markierung', grund ? name + '_F' : null);
+    }
+  }
+
+  // --- Outdated results ----------------------------------------------------
+
+  // Each form's inputs of its last computation; undefined: none yet,
+  // null: the last ended in a message. The lead apart: its key-up handler
+  // writes the total anew.
+  const staende = new Map();
+
+  function eingaben() {
+    const werte = {};
+    for (const [name, f] of aktiv.felder)
+      if (f.eingabe)
+        werte[name] = f.element.value;
+    return werte;
+  }
+
+  function merkeStand(gemeldet) {
+    if (!gemeldet)
+      staende.set(aktiv.form, eingaben());
+    else if (staende.get(aktiv.form) !== undefined)
+      staende.set(aktiv.form, null);
+  }
+
+  // The results that no longer belong to the fields: greyed, and said so.
+  function zeigeVeraltet() {
+    if (!aktiv)
+      return;
+    const jetzt = eingaben();
+    const stand = staende.get(aktiv.form);
+    const spule = stand === null || (stand !== undefined &&
+      Object.keys(jetzt).some((name) => name !== 'Zuleitung' && jetzt[name] !== stand[name]));
+    const gesamt = spule || (stand !== undefined && jetzt.Zuleitung !== stand.Zuleitung);
+    for (const [e, veraltet] of [[$('Ergebnis'), spule], [aktiv.felder.get('R_SP').element, spule],
+      [aktiv.felder.get('R_Total').element, gesamt]]) {
+      if (veraltet)
+        e.dataset.veraltet = '1';
+      else
+        delete e.dataset.veraltet;
+      beschreibe(e, 'veraltet', veraltet ? 'veraltetHinweis' : null);
+    }
   }
 
   // --- Messages ----------------------------------------------------------
@@ -362,29 +485,40 @@
         else
           warnungAus(name);
       }
-      const erstes = [...aktiv.felder.values()].map((f) => f.element)
-        .concat([...$('knoepfe').children])
-        .sort((a, b) => tabFolge(a) - tabFolge(b))[0];
-      if (erstes && !erstes.contains(document.activeElement))
-        erstes.focus();
+      // At its top, its first field ready; on a touch screen without
+      // the keypad opening over it.
+      const erstes = [...aktiv.felder.values()].find((f) => f.eingabe).element;
+      if (!$('spule').contains(document.activeElement) || document.activeElement === $('titel')) {
+        if (beruehrung.matches)
+          $('titel').focus({preventScroll: true});
+        else
+          erstes.focus({preventScroll: true});
+        scrollTo(0, 0);
+      }
     } else {
       warnungAus('Induktivitaet');
       warnungAus('Widerstand');
       document.title = 'Tarvel';
-      if (location.hash)
-        history.pushState(null, '', location.pathname + location.search);
+      if (location.hash) {
+        // The form's entry in the history was opened from the start view:
+        // back to it, so that the phone's back button then leaves. Without
+        // one, the start view takes the form's place.
+        if (history.state && history.state.vomStart)
+          history.back();
+        else
+          history.replaceState(null, '', location.pathname + location.search);
+      }
       $('LMDLImage1').focus();
     }
   }
 
-  function tabFolge(e) {
-    const reihe = e.closest('[data-tab]');
-    return reihe ? Number(reihe.dataset.tab) : 0;
-  }
+  const beruehrung = matchMedia('(pointer: coarse)');
 
   function oeffne(form, frisch) {
-    if (frisch && modul)
+    if (frisch && modul) {
       modul._tarvel_neu(form);
+      staende.delete(form);
+    }
     if (!aktiv || aktiv.form !== form) {
       baueForm(form);
       zeigeTexte(form);
@@ -399,6 +533,18 @@
 
   function folgeAdresse(frisch) {
     const form = FORMEN[location.hash.slice(1)];
+    if (form !== undefined && !(history.state && history.state.vomStart)) {
+      const adresse = location.pathname + location.search;
+      const hash = location.hash;
+      if (frisch) {
+        // Opened at a form: the start view's entry before it, where the
+        // phone's back button returns.
+        history.replaceState(null, '', adresse);
+        history.pushState({vomStart: true}, '', adresse + hash);
+      } else if (!$('start').hidden) {
+        history.replaceState({vomStart: true}, '');
+      }
+    }
     if (form !== undefined) {
       if (!aktiv || aktiv.form !== form || $('spule').hidden)
         return oeffne(form, frisch);
