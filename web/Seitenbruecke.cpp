@@ -5,9 +5,11 @@
 // is converted on either side. The page decides nothing: it shows what the
 // model did, in the order it did it.
 
-#include "Spulenmodell.h"
+#include "Seitenbruecke.h"
+
 #include "Meldungen.h"
 #include "Schleifenrechnung.h"
+#include "Spulenmodell.h"
 
 #include <emscripten/emscripten.h>
 
@@ -21,27 +23,16 @@
 namespace tarvel {
 namespace {
 
+using tarvel::gib;
+
 // One model per form for the page's life, as the desktop keeps one window each.
 std::array<std::unique_ptr<Spulenmodell>, 2> modelle;
-Separatoren separatoren{u',', u'.'};
-std::u16string eingang;  // the text the page passes in
-std::u16string ausgang;  // the JSON the page reads out
 
 Schleifenform formAus(int form)
 {
     return form == 1 ? Schleifenform::Rund : Schleifenform::Rechteck;
 }
 
-Spulenmodell& modell(int form)
-{
-    auto& m = modelle[form == 1 ? 1 : 0];
-    if (!m)
-        m = std::make_unique<Spulenmodell>(formAus(form), separatoren);
-    return *m;
-}
-
-// JSON written straight into UTF-16. Every value follows a comma where one
-// is due: after an opening bracket or a key none is.
 // A field number from the page; out of range, none.
 std::optional<Feld> feldAus(int feld)
 {
@@ -65,94 +56,6 @@ std::u16string_view zweck(std::u16string_view knopf)
     if (knopf == u"Berechnen")
         return u"Induktivität berechnen";
     return {};
-}
-
-// The first `laenge` units of the text the page passed in.
-std::u16string_view eingangBis(int laenge)
-{
-    return std::u16string_view(eingang).substr(0, static_cast<std::size_t>(std::max(laenge, 0)));
-}
-
-class Json {
-public:
-    Json& text(std::u16string_view text)
-    {
-        komma();
-        zeichenkette(text);
-        return *this;
-    }
-    Json& zahl(long long wert)
-    {
-        komma();
-        const std::string ziffern = std::to_string(wert);
-        m_text.append(ziffern.begin(), ziffern.end());
-        return *this;
-    }
-    Json& wahr(bool wert)
-    {
-        komma();
-        m_text += wert ? u"true" : u"false";
-        return *this;
-    }
-    Json& eintrag(std::u16string_view schluessel)
-    {
-        komma();
-        zeichenkette(schluessel);
-        m_text += u':';
-        m_vorWert = true;
-        return *this;
-    }
-    Json& auf(char16_t klammer)
-    {
-        komma();
-        m_text += klammer;
-        m_vorWert = true;
-        return *this;
-    }
-    Json& zu(char16_t klammer)
-    {
-        m_text += klammer;
-        m_vorWert = false;
-        return *this;
-    }
-    std::u16string& fertig() { return m_text; }
-
-private:
-    void komma()
-    {
-        if (!m_vorWert)
-            m_text += u',';
-        m_vorWert = false;
-    }
-    void zeichenkette(std::u16string_view text)
-    {
-        m_text += u'"';
-        for (const char16_t c : text) {
-            if (c == u'"' || c == u'\\') {
-                m_text += u'\\';
-                m_text += c;
-            } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
-                // Control characters and surrogates escaped: a lone
-                // surrogate stays one, and the page's reader is never cut.
-                constexpr char16_t hex[] = u"0123456789abcdef";
-                m_text += u"\\u";
-                for (int shift = 12; shift >= 0; shift -= 4)
-                    m_text += hex[(c >> shift) & 0xF];
-            } else {
-                m_text += c;
-            }
-        }
-        m_text += u'"';
-    }
-
-    std::u16string m_text;
-    bool m_vorWert = true;
-};
-
-const char16_t* gib(std::u16string text)
-{
-    ausgang = std::move(text);
-    return ausgang.c_str();
 }
 
 void schreibe(Json& json, const Wirkung& wirkung)
@@ -218,6 +121,30 @@ const char16_t* gib(const Wirkungen& wirkungen)
 }
 
 } // namespace
+
+Separatoren separatoren{u',', u'.'};
+std::u16string eingang;
+std::u16string ausgang;
+
+std::u16string_view eingangBis(int laenge)
+{
+    return std::u16string_view(eingang).substr(0, static_cast<std::size_t>(std::max(laenge, 0)));
+}
+
+const char16_t* gib(std::u16string text)
+{
+    ausgang = std::move(text);
+    return ausgang.c_str();
+}
+
+Spulenmodell& modell(int form)
+{
+    auto& m = modelle[form == 1 ? 1 : 0];
+    if (!m)
+        m = std::make_unique<Spulenmodell>(formAus(form), separatoren);
+    return *m;
+}
+
 } // namespace tarvel
 
 using namespace tarvel;

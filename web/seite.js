@@ -24,9 +24,6 @@
       {text: 'd', symbol: 'd', x: 20.2, y: 98.5},
     ], linien: []},
   ];
-  // The blinking, as the desktop's warnings blink: ms shown, ms hidden.
-  const SICHTBAR_MS = 600;
-  const VERSTECKT_MS = 300;
 
   const $ = (id) => document.getElementById(id);
 
@@ -37,6 +34,7 @@
   const angaben = JSON.parse($('Angaben').textContent);
   const letzterText = new Map();  // input -> its text before the last edit
   let separatoren = null;  // [decimal, thousands] of the browser's language
+  const zustand = zustandsanzeige({aktiv: () => aktiv, modul: () => modul, json});
 
   // --- The way into the model -------------------------------------------
 
@@ -70,25 +68,6 @@
     separatoren = [dezimal, tausender];
     modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
   });
-
-  // --- Descriptions ------------------------------------------------------------
-
-  // What a screen reader says after an element's name, in this order: its
-  // unit, the reason its text does not read, its warning, that it is
-  // outdated. Each part the id of an element holding its words.
-  const TEILE = ['einheit', 'markierung', 'warnung', 'veraltet'];
-  const beschreibungen = new WeakMap();
-
-  function beschreibe(e, teil, id) {
-    const teile = beschreibungen.get(e) || {};
-    teile[teil] = id;
-    beschreibungen.set(e, teile);
-    const ids = TEILE.map((t) => teile[t]).filter(Boolean);
-    if (ids.length)
-      e.setAttribute('aria-describedby', ids.join(' '));
-    else
-      e.removeAttribute('aria-describedby');
-  }
 
   // --- Building a form from the model's description ----------------------
 
@@ -131,7 +110,7 @@
     const reihen = [];
     for (const f of angabe.felder) {
       const eingabe = element('input', {id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false'});
-      beschreibe(eingabe, 'einheit', f.name + '_E');
+      zustand.beschreibe(eingabe, 'einheit', f.name + '_E');
       // Whole numbers: the keypad without separators.
       if (f.eingabe)
         eingabe.inputMode = f.ganzzahlig ? 'numeric' : 'decimal';
@@ -206,11 +185,11 @@
       const wirkungen = json(feld === undefined ? modul['_tarvel_' + name](form) : modul['_tarvel_' + name](form, feld));
       return spiele(wirkungen).then(() => {
         if (name === 'berechnen' || name === 'berechneN')
-          merkeStand(wirkungen.some((w) => w.art === 'gemeldet'));
-        else if (name === 'keyUp' && feld === aktiv.felder.get('Zuleitung').feld && staende.get(form))
-          staende.get(form).Zuleitung = aktiv.felder.get('Zuleitung').element.value;
-        zeigeVeraltet();
-        zeigeMarkierungen();
+          zustand.merkeStand(wirkungen.some((w) => w.art === 'gemeldet'));
+        else if (name === 'keyUp' && feld === aktiv.felder.get('Zuleitung').feld)
+          zustand.merkeZuleitung(form, aktiv.felder.get('Zuleitung').element.value);
+        zustand.zeigeVeraltet();
+        zustand.zeigeMarkierungen();
       });
     });
     return laeuft;
@@ -224,9 +203,9 @@
         break;
       case 'gewarnt':
         if (w.an)
-          warnungAn(w.warnung);
+          zustand.warnungAn(w.warnung);
         else
-          warnungAus(w.warnung);
+          zustand.warnungAus(w.warnung);
         break;
       case 'gemeldet':
         await melde(w.titel, w.text, w.fehler);
@@ -298,7 +277,7 @@
       return;
     }
     letzterText.set(eingabe, neu);
-    zeigeVeraltet();
+    zustand.zeigeVeraltet();
     planeFeldrechnung();
   }
 
@@ -330,119 +309,6 @@
       $('Berechnen').click();
     }
   });
-
-  // --- Warnings ----------------------------------------------------------
-
-  // Each warning's value and the label that blinks with it; the display's
-  // "L=" blinks without turning red, the total's "Ω" turns red too.
-  const warnungen = {
-    Induktivitaet: {wert: () => $('Ergebnis'), partner: () => $('L_Text'), partnerRot: false, timer: 0},
-    Widerstand: {wert: () => $('R_Total'), partner: () => aktiv && aktiv.felder.get('R_Total').einheit, partnerRot: true,
-      timer: 0},
-  };
-  const wenigerBewegung = matchMedia('(prefers-reduced-motion: reduce)');
-
-  function teile(w) {
-    return [w.wert(), w.partner()].filter(Boolean);
-  }
-
-  function phase(w, sichtbar) {
-    for (const e of teile(w))
-      e.dataset.phase = sichtbar ? 'an' : 'aus';
-    if (!wenigerBewegung.matches)
-      w.timer = setTimeout(() => phase(w, !sichtbar), sichtbar ? SICHTBAR_MS : VERSTECKT_MS);
-  }
-
-  function warnungAn(name) {
-    const w = warnungen[name];
-    const wert = w.wert();
-    if (!wert)
-      return;
-    wert.dataset.warnung = '1';
-    if (w.partnerRot && w.partner())
-      w.partner().dataset.warnung = '1';
-    $(name + 'Warnung').textContent = aktiv.angabe.warnungen[name];
-    beschreibe(wert, 'warnung', name + 'Warnung');
-    if (!w.timer)
-      phase(w, true);
-  }
-
-  function warnungAus(name) {
-    const w = warnungen[name];
-    clearTimeout(w.timer);
-    w.timer = 0;
-    for (const e of teile(w)) {
-      delete e.dataset.warnung;
-      delete e.dataset.phase;
-    }
-    const wert = w.wert();
-    if (wert)
-      beschreibe(wert, 'warnung', null);
-  }
-
-  // --- Marks while typing ------------------------------------------------
-
-  // A text a key-up handler cannot read is marked at its field, with the
-  // model's reason under it, said politely; the box waits for a button.
-  function zeigeMarkierungen() {
-    if (!aktiv || !modul)
-      return;
-    const markierungen = json(modul._tarvel_markierungen(aktiv.form));
-    for (const [name, f] of aktiv.felder) {
-      if (!f.eingabe)
-        continue;
-      const grund = markierungen[name] || '';
-      const anzeige = $(name + '_F');
-      if (anzeige.textContent !== grund)
-        anzeige.textContent = grund;
-      if (grund)
-        f.element.setAttribute('aria-invalid', 'true');
-      else
-        f.element.removeAttribute('aria-invalid');
-      beschreibe(f.element, 'markierung', grund ? name + '_F' : null);
-    }
-  }
-
-  // --- Outdated results ----------------------------------------------------
-
-  // Each form's inputs of its last computation; undefined: none yet,
-  // null: the last ended in a message. The lead apart: its key-up handler
-  // writes the total anew.
-  const staende = new Map();
-
-  function eingaben() {
-    const werte = {};
-    for (const [name, f] of aktiv.felder)
-      if (f.eingabe)
-        werte[name] = f.element.value;
-    return werte;
-  }
-
-  function merkeStand(gemeldet) {
-    if (!gemeldet)
-      staende.set(aktiv.form, eingaben());
-    else if (staende.get(aktiv.form) !== undefined)
-      staende.set(aktiv.form, null);
-  }
-
-  // The results that no longer belong to the fields: greyed, and said so.
-  function zeigeVeraltet() {
-    if (!aktiv)
-      return;
-    const jetzt = eingaben();
-    const stand = staende.get(aktiv.form);
-    const spule = stand === null || (stand !== undefined &&
-      Object.keys(jetzt).some((name) => name !== 'Zuleitung' && jetzt[name] !== stand[name]));
-    const gesamt = spule || (stand !== undefined && jetzt.Zuleitung !== stand.Zuleitung);
-    for (const [e, veraltet] of [[$('Ergebnis'), spule], [aktiv.felder.get('R_SP').element, spule],
-      [aktiv.felder.get('R_Total').element, gesamt]]) {
-      if (veraltet)
-        e.dataset.veraltet = '1';
-      else
-        delete e.dataset.veraltet;
-      beschreibe(e, 'veraltet', veraltet ? 'veraltetHinweis' : null);
-    }
-  }
 
   // --- Messages ----------------------------------------------------------
 
@@ -481,9 +347,9 @@
       // As the model holds them: a form shown again still warns.
       for (const [nummer, name] of ['Induktivitaet', 'Widerstand'].entries()) {
         if (modul._tarvel_warnt(aktiv.form, nummer))
-          warnungAn(name);
+          zustand.warnungAn(name);
         else
-          warnungAus(name);
+          zustand.warnungAus(name);
       }
       // At its top, its first field ready; on a touch screen without
       // the keypad opening over it.
@@ -496,8 +362,8 @@
         scrollTo(0, 0);
       }
     } else {
-      warnungAus('Induktivitaet');
-      warnungAus('Widerstand');
+      zustand.warnungAus('Induktivitaet');
+      zustand.warnungAus('Widerstand');
       document.title = 'Tarvel';
       if (location.hash) {
         // The form's entry in the history was opened from the start view:
@@ -517,7 +383,7 @@
   function oeffne(form, frisch) {
     if (frisch && modul) {
       modul._tarvel_neu(form);
-      staende.delete(form);
+      zustand.vergiss(form);
     }
     if (!aktiv || aktiv.form !== form) {
       baueForm(form);
@@ -567,8 +433,10 @@
     feldrechnungGeplant = true;
     requestAnimationFrame(() => {
       feldrechnungGeplant = false;
-      if (!$('Meldungsfenster').open)
+      if (!$('Meldungsfenster').open) {
         aktualisiereFeldrechnung();
+        erkennung.plane();
+      }
     });
   }
 
@@ -591,6 +459,22 @@
     zeigeText('Warnungen', (e.warnungen || []).join('\n'));
     zeigeText('Geometrie', e.geometrie || '');
   }
+
+  // --- The detection view below it ---------------------------------------
+
+  const erkennung = erkennungsansicht({
+    modul: () => modul,
+    form: () => (aktiv && !$('spule').hidden ? aktiv.form : null),
+    json,
+    separatoren: () => separatoren,
+    // Every field's text as the page holds it: [field number, text].
+    felder: () => [...aktiv.felder.values()].map((f) => [f.feld, f.element.value]),
+    // Its fields take what the form's fields take.
+    tippregel(e) {
+      letzterText.set(e, e.value);
+      e.addEventListener('input', () => getippt(e));
+    },
+  });
 
   // --- Start ---------------------------------------------------------------
 

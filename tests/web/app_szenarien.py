@@ -75,7 +75,7 @@ def oeffnet_oben(seite, url):
         seite.oeffne("about:blank")
         seite.warte_bis("location.href === 'about:blank'")
         seite.oeffne(url + "index.html")
-        seite.warte_bis("document.body.dataset.bereit === '1' && !document.getElementById('start').hidden")
+        seite.warte_bis("document.body && document.body.dataset.bereit === '1' && !document.getElementById('start').hidden")
         seite.js("document.getElementById('LMDLImage1').scrollIntoView({block: 'center'})")
         x, y = seite.js("(() => { const r = document.getElementById('LMDLImage1').getBoundingClientRect();"
                         " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
@@ -198,6 +198,73 @@ def barrierefreie_namen(seite, url):
            "read-only fields as Tab stops")
 
 
-DEUTSCH = [tippen_ohne_meldung, anderes_trennzeichen_deutsch, oeffnet_oben, veraltete_ergebnisse, grund_in_der_meldung,
+# The contrast of an element's text against the ground it stands on (the
+# first ancestor with a background), by the WCAG formula.
+KONTRAST = """(id => {
+    const e = document.getElementById(id);
+    const rgb = (t) => t.match(/[\\d.]+/g).map(Number);
+    const licht = ([r, g, b]) => [r, g, b].map(c => c / 255).map(c => c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4)
+        .reduce((s, c, i) => s + c * [0.2126, 0.7152, 0.0722][i], 0);
+    let grund = e;
+    while (grund && rgb(getComputedStyle(grund).backgroundColor)[3] === 0)
+        grund = grund.parentElement;
+    const [a, b] = [licht(rgb(getComputedStyle(e).color)), licht(rgb(getComputedStyle(grund || document.documentElement).backgroundColor))];
+    return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+})"""
+
+
+def kontrast(seite, url):
+    """Every warning, note and symbol at 4.5 : 1 or more against its ground, the warnings still red
+    (steady, as reduced motion keeps them; the blinking's other phase is black)."""
+    seite.rufe("Emulation.setEmulatedMedia", features=[{"name": "prefers-reduced-motion", "value": "reduce"}])
+    try:
+        kontrast_ruhig(seite, url)
+    finally:
+        seite.rufe("Emulation.setEmulatedMedia", features=[])
+
+
+def kontrast_ruhig(seite, url):
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="1000", Edit_N="1", Zuleitung="500")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "5,8uH")
+    seite.warte_bis("document.getElementById('Ergebnis').dataset.phase === 'an' && !document.getElementById('Warnungen').hidden")
+    seite.js("document.querySelectorAll('.symbol').forEach((e, i) => e.id = e.id || 'symbol' + i)")
+    symbole = seite.js("[...document.querySelectorAll('#felder .symbol')].map(e => e.id)")
+
+    def schwach(ids):
+        werte = {i: round(seite.js(KONTRAST + "('%s')" % i), 2) for i in ids}
+        return {i: k for i, k in werte.items() if k < 4.5}
+
+    gleich(schwach(["Ergebnis", "R_Total", "R_Total_E", "Warnungen", "Geometrie", "L_Text"] + symbole), {},
+           "texts under 4.5 : 1")
+    gleich(seite.js("getComputedStyle(document.getElementById('R_Total')).color"), "rgb(192, 0, 0)", "the total still red")
+    # A mark while typing, and the results it makes outdated.
+    tippe_in(seite, "Edit_d", "-")
+    seite.warte_bis("document.getElementById('Edit_d_F').textContent !== '' && document.getElementById('R_Total').dataset.veraltet")
+    gleich(schwach(["Edit_d_F", "Ergebnis", "R_Total", "R_SP"]), {}, "marks and outdated results under 4.5 : 1")
+
+
+def druck_und_start(seite, url):
+    """The start view says what the app is and its version; printed, a form shows its inputs and results, not its buttons."""
+    seite.oeffne("about:blank")
+    seite.warte_bis("location.href === 'about:blank'")
+    seite.oeffne(url + "index.html")
+    seite.warte_bis("document.body && document.body.dataset.bereit === '1'")
+    kopf = seite.js("document.querySelector('#start .kopf').textContent.replace(/\\s+/g, ' ')")
+    gleich(kopf.startswith("Tarvel 1.") and "Drahtschleifen" in kopf, True, "the start view's first line: " + kopf)
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5")
+    klicke(seite, "Berechnen")
+    warte_gleich(seite, "Ergebnis", "169,7uH")
+    seite.rufe("Emulation.setEmulatedMedia", media="print")
+    try:
+        sichtbar = "['knoepfe', 'felder', 'Ergebnis', 'Werte'].map(id => getComputedStyle(document.getElementById(id)).display !== 'none')"
+        gleich(seite.js(sichtbar), [False, True, True, True], "printed: buttons, fields, display, field computation")
+    finally:
+        seite.rufe("Emulation.setEmulatedMedia", media="")
+
+
+DEUTSCH = [tippen_ohne_meldung, kontrast, druck_und_start, anderes_trennzeichen_deutsch, oeffnet_oben, veraltete_ergebnisse, grund_in_der_meldung,
            zurueck_taste, barrierefreie_namen]
 ENGLISCH = [anderes_trennzeichen_englisch]

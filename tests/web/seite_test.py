@@ -12,6 +12,7 @@ from pathlib import Path
 
 import app_szenarien
 import cdp
+import erkennung_szenarien
 from seitenhilfen import gleich, klicke, lade, meldung, schliesse_meldung, setze, text, warte_gleich
 
 SITE = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("build/web/site")
@@ -130,7 +131,7 @@ def keine_windungszahl(seite, url):
 
 
 def warnung_blinkt(seite, url):
-    """A weak loop: the display red, 600 ms shown and 300 ms hidden in turn."""
+    """A weak loop: the display and the total red, 600 ms red and 300 ms black in turn, in one rhythm."""
     lade(seite, url, "rechteck")
     setze(seite, Edit_S1="1000", Edit_S2="1000", Edit_N="1", Zuleitung="500")
     seite.js("""window.phasen = [];
@@ -140,7 +141,7 @@ def warnung_blinkt(seite, url):
     warte_gleich(seite, "Ergebnis", "5,8uH")
     for feld in ("Ergebnis", "R_Total"):
         gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " warns")
-        gleich(seite.js("getComputedStyle(document.getElementById('%s')).color" % feld), "rgb(255, 0, 0)", feld + " colour")
+        gleich(seite.js("getComputedStyle(document.getElementById('%s')).color" % feld), "rgb(192, 0, 0)", feld + " colour")
     seite.warte_bis("phasen.filter(p => p[0] === 'an').length >= 4", sekunden=8)
     # The observer notes a change when the page is next idle: the first
     # phase begins amid the handler's work, the later ones on their timer.
@@ -155,7 +156,10 @@ def warnung_blinkt(seite, url):
     gleich(seite.js("document.getElementById('L_Text').dataset.phase === document.getElementById('Ergebnis').dataset.phase"),
            True, "L= blinks with the display")
     seite.warte_bis("document.getElementById('Ergebnis').dataset.phase === 'aus'", sekunden=2, schritt=0.01)
-    gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "hidden", "hidden phase")
+    aus = "['Ergebnis', 'L_Text', 'R_Total', 'R_Total_E'].map(id => { const s = getComputedStyle(document.getElementById(id));" \
+          " return [document.getElementById(id).dataset.phase, s.visibility]; })"
+    gleich(seite.js(aus), [["aus", "visible"]] * 4, "the off phase: every part in it, and shown")
+    gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(0, 0, 0)", "the off phase's colour")
     seite.warte_bis("document.getElementById('Ansage').textContent.endsWith('unter 120 Mikrohenry, Widerstand über 10 Ohm')")
     # Back, the other form, back again: the window kept its texts and still warns.
     for taste, form in (("Escape", None), ("2", "rund"), ("Escape", None), ("1", "rechteck")):
@@ -184,7 +188,7 @@ def warnung_ohne_bewegung(seite, url):
         time.sleep(1.2)
         gleich(seite.js("phasen"), [], "phase changes")
         gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "visible", "visibility")
-        gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(255, 0, 0)", "colour")
+        gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(192, 0, 0)", "colour")
     finally:
         seite.rufe("Emulation.setEmulatedMedia", features=[])
 
@@ -334,7 +338,7 @@ def vor_dem_modul(url_nie_benutzt=None):
 
 DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
            division_durch_null, keine_windungszahl, warnung_blinkt, warnung_ohne_bewegung, tippregeln,
-           tastatur_allein, klein_und_beruehrbar] + app_szenarien.DEUTSCH
+           tastatur_allein, klein_und_beruehrbar] + app_szenarien.DEUTSCH + erkennung_szenarien.DEUTSCH
 ENGLISCH = [englisch] + app_szenarien.ENGLISCH
 
 
