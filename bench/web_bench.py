@@ -90,7 +90,7 @@ def ladezeiten():
     with cdp.statischer_server(SITE, komprimiert=True) as basis:
         for _ in range(RUNS):
             for name, adresse in seiten:
-                with tempfile.TemporaryDirectory(prefix="tarvel-bench-") as profil, cdp.Seite(profil=profil) as seite:
+                with tempfile.TemporaryDirectory(prefix="tarvel-bench-", ignore_cleanup_errors=True) as profil, cdp.Seite(profil=profil) as seite:
                     seite.rufe("Page.addScriptToEvaluateOnNewDocument", source=BEISPIEL)
                     seite.rufe("Network.enable")
                     seite.rufe("Network.emulateNetworkConditions", **MOBIL)
