@@ -141,7 +141,8 @@ def warnung_blinkt(seite, url):
     warte_gleich(seite, "Ergebnis", "5,8uH")
     for feld in ("Ergebnis", "R_Total"):
         gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " warns")
-        gleich(seite.js("getComputedStyle(document.getElementById('%s')).color" % feld), "rgb(192, 0, 0)", feld + " colour")
+        phase, farbe = seite.js("(e => [e.dataset.phase, getComputedStyle(e).color])(document.getElementById('%s'))" % feld)
+        gleich(farbe, {"an": "rgb(192, 0, 0)", "aus": "rgb(0, 0, 0)"}.get(phase), "%s colour in the %s phase" % (feld, phase))
     seite.warte_bis("phasen.filter(p => p[0] === 'an').length >= 4", sekunden=8)
     # The observer notes a change when the page is next idle: the first
     # phase begins amid the handler's work, the later ones on their timer.
