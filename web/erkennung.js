@@ -18,6 +18,10 @@ function erkennungsansicht(seite) {
   let helfer = null;
   let laeuft = false;   // a request is with the worker
   let nummer = 0;       // of the last request
+  let seit = 0;         // when the worker was given it, ms
+  // A request older than this is given up for a newer one: a small loop's
+  // plates take the worker long, and the view is to follow the typing.
+  const GEDULD_MS = 1000;
 
   function element(tag, eigenschaften = {}, ...kinder) {
     const e = document.createElement(tag);
@@ -123,6 +127,7 @@ function erkennungsansicht(seite) {
     }
     laeuft = true;
     nummer++;
+    seit = performance.now();
     $('Erkennung').setAttribute('aria-busy', 'true');
     const separatoren = seite.separatoren();
     if (!angabe)
@@ -155,6 +160,12 @@ function erkennungsansicht(seite) {
   function plane() {
     if (!sichtbar)
       return;
+    if (laeuft && angabe && performance.now() - seit > GEDULD_MS) {
+      // The worker ended and a new one started: its computation cannot be stopped otherwise.
+      helfer.terminate();
+      helfer = null;
+      laeuft = false;
+    }
     if (laeuft) {
       nummer++;
       $('Erkennung').setAttribute('aria-busy', 'true');

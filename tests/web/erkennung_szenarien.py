@@ -3,6 +3,8 @@
 tables for the reference loop, following the typing. Scenarios for
 seite_test.py."""
 
+import time
+
 from seitenhilfen import barrierefrei, gleich, klicke, lade, setze, warte_gleich
 
 FERTIG = ("document.getElementById('ErkennungZeilen').children.length > 0"
@@ -53,4 +55,18 @@ def erkennung_folgt_der_eingabe(seite, url):
     seite.warte_bis("(%s)['Induktivität am Detektor (mit Zuleitung)'] !== '128,06 µH' && %s" % (ZEILEN, FERTIG), sekunden=60)
 
 
-DEUTSCH = [erkennung_folgt_der_eingabe]
+def lange_rechnung_abgeloest(seite, url):
+    """The view in sight with the opening's loop of 1 × 1 mm, whose plates take the worker long: the loop then
+    typed is shown without waiting for it."""
+    lade(seite, url, "rechteck")
+    seite.js("document.getElementById('Erkennung').scrollIntoView()")
+    seite.warte_bis("document.getElementById('Edit_Tiefe') !== null", sekunden=30)
+    seite.warte_bis("document.getElementById('Erkennung').getAttribute('aria-busy') === 'true'", sekunden=10)
+    time.sleep(1.5)
+    seite.js("document.getElementById('Zuleitung').focus(); document.getElementById('Zuleitung').select()")
+    setze(seite, Edit_S1="2000", Edit_S2="2000", Edit_N="3")
+    seite.tippe("50")
+    seite.warte_bis("(%s)['Induktivität am Detektor (mit Zuleitung)'] === '128,06 µH' && %s" % (ZEILEN, FERTIG), sekunden=30)
+
+
+DEUTSCH = [erkennung_folgt_der_eingabe, lange_rechnung_abgeloest]
