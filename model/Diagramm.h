@@ -8,6 +8,8 @@
 
 #include "Zahlentext.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,13 @@ struct Marke {
     std::u16string text;
     std::optional<std::size_t> kurve;
 };
+
+// The curves' colours, by the curve's number round the list: told apart by
+// people with a red-green weakness too.
+struct Farbe {
+    std::uint8_t rot, gruen, blau;
+};
+inline constexpr std::array<Farbe, 4> Kurvenfarben{{{0, 90, 200}, {230, 140, 0}, {0, 150, 130}, {150, 60, 170}}};
 
 struct Diagramm {
     std::u16string titel;

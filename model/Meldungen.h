@@ -59,6 +59,8 @@ inline std::u16string unterDerTabelle(std::u16string_view groesse, std::u16strin
 // error report, captioned with the application title.
 inline constexpr std::u16string_view TitelFehlermeldung = u"Error";
 inline constexpr std::u16string_view Anwendungstitel = u"Tarvel";
+// The browser page's caption of the coil windows' own box, in the page's language.
+inline constexpr std::u16string_view TitelFehlermeldungSeite = u"Fehler";
 
 // A failure that carries no message of ours.
 inline constexpr std::u16string_view UnbekannterFehler = u"Unbekannter Fehler";

@@ -9,7 +9,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tarvel {
@@ -82,10 +81,8 @@ void zeichneLegende(QPainter& maler, const QRectF& feld, const Diagramm& d)
 
 QColor kurvenfarbe(std::size_t kurve)
 {
-    // Told apart by people with a red-green weakness too.
-    static const std::array<QColor, 4> farben{QColor(0, 90, 200), QColor(230, 140, 0), QColor(0, 150, 130),
-                                              QColor(150, 60, 170)};
-    return farben[kurve % farben.size()];
+    const Farbe& farbe = Kurvenfarben[kurve % Kurvenfarben.size()];
+    return {farbe.rot, farbe.gruen, farbe.blau};
 }
 
 void zeichneDiagramm(QPainter& maler, const QRectF& flaeche, const Diagramm& d)

@@ -5,9 +5,11 @@
 // is converted on either side. The page decides nothing: it shows what the
 // model did, in the order it did it.
 
-#include "Spulenmodell.h"
+#include "Seitenbruecke.h"
+
 #include "Meldungen.h"
 #include "Schleifenrechnung.h"
+#include "Spulenmodell.h"
 
 #include <emscripten/emscripten.h>
 
@@ -21,27 +23,16 @@
 namespace tarvel {
 namespace {
 
+using tarvel::gib;
+
 // One model per form for the page's life, as the desktop keeps one window each.
 std::array<std::unique_ptr<Spulenmodell>, 2> modelle;
-Separatoren separatoren{u',', u'.'};
-std::u16string eingang;  // the text the page passes in
-std::u16string ausgang;  // the JSON the page reads out
 
 Schleifenform formAus(int form)
 {
     return form == 1 ? Schleifenform::Rund : Schleifenform::Rechteck;
 }
 
-Spulenmodell& modell(int form)
-{
-    auto& m = modelle[form == 1 ? 1 : 0];
-    if (!m)
-        m = std::make_unique<Spulenmodell>(formAus(form), separatoren);
-    return *m;
-}
-
-// JSON written straight into UTF-16. Every value follows a comma where one
-// is due: after an opening bracket or a key none is.
 // A field number from the page; out of range, none.
 std::optional<Feld> feldAus(int feld)
 {
@@ -50,92 +41,21 @@ std::optional<Feld> feldAus(int feld)
     return static_cast<Feld>(feld);
 }
 
-// The first `laenge` units of the text the page passed in.
-std::u16string_view eingangBis(int laenge)
+// The page's own: the fields typed in whole numbers (millimetres of the
+// loop, the turns) ask a phone for its keypad without separators, and the
+// buttons are named by what they do, their visible text unchanged.
+bool ganzzahlig(Feld feld)
 {
-    return std::u16string_view(eingang).substr(0, static_cast<std::size_t>(std::max(laenge, 0)));
+    return feld == Feld::Edit_S1 || feld == Feld::Edit_S2 || feld == Feld::SP_D || feld == Feld::Edit_N;
 }
 
-class Json {
-public:
-    Json& text(std::u16string_view text)
-    {
-        komma();
-        zeichenkette(text);
-        return *this;
-    }
-    Json& zahl(long long wert)
-    {
-        komma();
-        const std::string ziffern = std::to_string(wert);
-        m_text.append(ziffern.begin(), ziffern.end());
-        return *this;
-    }
-    Json& wahr(bool wert)
-    {
-        komma();
-        m_text += wert ? u"true" : u"false";
-        return *this;
-    }
-    Json& eintrag(std::u16string_view schluessel)
-    {
-        komma();
-        zeichenkette(schluessel);
-        m_text += u':';
-        m_vorWert = true;
-        return *this;
-    }
-    Json& auf(char16_t klammer)
-    {
-        komma();
-        m_text += klammer;
-        m_vorWert = true;
-        return *this;
-    }
-    Json& zu(char16_t klammer)
-    {
-        m_text += klammer;
-        m_vorWert = false;
-        return *this;
-    }
-    std::u16string& fertig() { return m_text; }
-
-private:
-    void komma()
-    {
-        if (!m_vorWert)
-            m_text += u',';
-        m_vorWert = false;
-    }
-    void zeichenkette(std::u16string_view text)
-    {
-        m_text += u'"';
-        for (const char16_t c : text) {
-            if (c == u'"' || c == u'\\') {
-                m_text += u'\\';
-                m_text += c;
-            } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) {
-                // Control characters and surrogates escaped: a lone
-                // surrogate stays one, and the page's reader is never cut.
-                constexpr char16_t hex[] = u"0123456789abcdef";
-                m_text += u"\\u";
-                for (int shift = 12; shift >= 0; shift -= 4)
-                    m_text += hex[(c >> shift) & 0xF];
-            } else {
-                m_text += c;
-            }
-        }
-        m_text += u'"';
-    }
-
-    std::u16string m_text;
-    bool m_vorWert = true;
-};
-
-const char16_t* gib(std::u16string text)
+std::u16string_view zweck(std::u16string_view knopf)
 {
-    ausgang = std::move(text);
-    return ausgang.c_str();
+    if (knopf == u"Berechne_N")
+        return u"Windungen suchen";
+    if (knopf == u"Berechnen")
+        return u"Induktivität berechnen";
+    return {};
 }
 
 void schreibe(Json& json, const Wirkung& wirkung)
@@ -148,7 +68,10 @@ void schreibe(Json& json, const Wirkung& wirkung)
         json.eintrag(u"warnung").text(w->warnung == Warnung::Induktivitaet ? u"Induktivitaet" : u"Widerstand");
         json.eintrag(u"an").wahr(w->an);
     } else if (const auto* m = std::get_if<Gemeldet>(&wirkung)) {
-        json.eintrag(u"art").text(u"gemeldet").eintrag(u"titel").text(m->meldung.titel());
+        // The page captions in its language; the text is the message as the
+        // command line tells it, where the handler's caller gave one.
+        json.eintrag(u"art").text(u"gemeldet").eintrag(u"titel").text(
+            m->meldung.art == Meldungsart::Fehlermeldung ? meldung::TitelFehlermeldungSeite : m->meldung.titel());
         json.eintrag(u"text").text(m->meldung.text);
         json.eintrag(u"fehler").wahr(m->meldung.art == Meldungsart::Fehlermeldung);
     } else if (const auto* a = std::get_if<Angesagt>(&wirkung)) {
@@ -157,6 +80,34 @@ void schreibe(Json& json, const Wirkung& wirkung)
         json.eintrag(u"art").text(u"gezeigt").eintrag(u"sichtbar").wahr(z->sichtbar);
     }
     json.zu(u'}');
+}
+
+// A button's handler, its messages told as the command line tells them:
+// the field that does not read named, the reason before a floating-point
+// fault, the value outside its table. On the phone there is no second
+// window that would say it.
+Wirkungen geklickt(int form, Rechenart art)
+{
+    const Spulenmodell vorher = modell(form);
+    Wirkungen wirkungen = art == Rechenart::Induktivitaet ? modell(form).BerechnenClick() : modell(form).Berechne_NClick();
+    const auto gemeldet = [](const Wirkung& w) { return std::holds_alternative<Gemeldet>(w); };
+    if (std::none_of(wirkungen.begin(), wirkungen.end(), gemeldet))
+        return wirkungen;
+    const Schleifenergebnis e = rechneSchleife(vorher, art);
+    for (Wirkung& w : wirkungen)
+        if (auto* m = std::get_if<Gemeldet>(&w))
+            m->meldung.text = e.lesefehler ? e.lesefehler->text(e.form) : e.erklaert(m->meldung);
+    return wirkungen;
+}
+
+// A key released: what the handler wrote, without its box. A text that
+// does not read while typing is marked at its field instead (markierungen).
+Wirkungen ohneMeldungen(Wirkungen wirkungen)
+{
+    wirkungen.erase(std::remove_if(wirkungen.begin(), wirkungen.end(),
+                                   [](const Wirkung& w) { return std::holds_alternative<Gemeldet>(w); }),
+                    wirkungen.end());
+    return wirkungen;
 }
 
 const char16_t* gib(const Wirkungen& wirkungen)
@@ -170,6 +121,30 @@ const char16_t* gib(const Wirkungen& wirkungen)
 }
 
 } // namespace
+
+Separatoren separatoren{u',', u'.'};
+std::u16string eingang;
+std::u16string ausgang;
+
+std::u16string_view eingangBis(int laenge)
+{
+    return std::u16string_view(eingang).substr(0, static_cast<std::size_t>(std::max(laenge, 0)));
+}
+
+const char16_t* gib(std::u16string text)
+{
+    ausgang = std::move(text);
+    return ausgang.c_str();
+}
+
+Spulenmodell& modell(int form)
+{
+    auto& m = modelle[form == 1 ? 1 : 0];
+    if (!m)
+        m = std::make_unique<Spulenmodell>(formAus(form), separatoren);
+    return *m;
+}
+
 } // namespace tarvel
 
 using namespace tarvel;
@@ -200,11 +175,13 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_angabe(int form)
         json.eintrag(u"beschreibung").text(f.beschreibung).eintrag(u"symbol").text(f.symbol);
         json.eintrag(u"einheit").text(zeichen(f.einheit)).eintrag(u"einheitGesprochen").text(gesprochen(f.einheit));
         json.eintrag(u"tabFolge").zahl(f.tabFolge).eintrag(u"eingabe").wahr(f.eingabe);
+        json.eintrag(u"ganzzahlig").wahr(ganzzahlig(f.feld));
         json.zu(u'}');
     }
     json.zu(u']').eintrag(u"knoepfe").auf(u'[');
     for (const Knopfangabe& k : a.knoepfe) {
         json.auf(u'{').eintrag(u"name").text(k.name).eintrag(u"aufschrift").text(k.aufschrift);
+        json.eintrag(u"zweck").text(zweck(k.name));
         json.eintrag(u"tabFolge").zahl(k.tabFolge).zu(u'}');
     }
     json.zu(u']');
@@ -257,13 +234,39 @@ EMSCRIPTEN_KEEPALIVE void tarvel_neu(int form)
 }
 
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_oeffnen(int form) { return gib(modell(form).Oeffnen()); }
-EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechnen(int form) { return gib(modell(form).BerechnenClick()); }
-EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechneN(int form) { return gib(modell(form).Berechne_NClick()); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechnen(int form) { return gib(geklickt(form, Rechenart::Induktivitaet)); }
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_berechneN(int form) { return gib(geklickt(form, Rechenart::Windungssuche)); }
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_zurueck(int form) { return gib(modell(form).B_ExitClick()); }
 EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_keyUp(int form, int feld)
 {
     const auto f = feldAus(feld);
-    return gib(f ? modell(form).KeyUp(*f) : Wirkungen());
+    return gib(f ? ohneMeldungen(modell(form).KeyUp(*f)) : Wirkungen());
+}
+
+// The fields whose text a key-up handler cannot read as they stand, each
+// with the reason its box would give: {"Edit_S1": "'1,' ist kein …", …}.
+// From the texts alone, on copies of the model: a mark goes when its text
+// reads again, whichever field was typed in.
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_markierungen(int form)
+{
+    Json json;
+    json.auf(u'{');
+    std::array<bool, FeldAnzahl> markiert{};
+    for (const Feldangabe& f : modell(form).angabe().felder) {
+        if (!f.eingabe)
+            continue;
+        Spulenmodell kopie = modell(form);
+        for (const Wirkung& w : kopie.KeyUp(f.feld)) {
+            const auto* m = std::get_if<Gemeldet>(&w);
+            const Feld an = kopie.nichtGelesen().value_or(f.feld);
+            if (!m || markiert[static_cast<std::size_t>(an)])
+                continue;
+            markiert[static_cast<std::size_t>(an)] = true;
+            json.eintrag(name(an)).text(m->meldung.text);
+        }
+    }
+    json.zu(u'}');
+    return gib(std::move(json.fertig()));
 }
 
 // The field computation of the form's loop, as the details window shows

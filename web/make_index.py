@@ -3,9 +3,10 @@
 """Writes the site's index.html from its template: the page's style and
 scripts put in (@name@, the file found in one of the folders given), each
 allowed by its hash in the Content-Security-Policy (@SKRIPTE@, @STILE@), and
-the forms' descriptions, as the program given prints them (@ANGABEN@).
+the forms' descriptions, as the program given prints them (@ANGABEN@), and
+the program's version (@VERSION@).
 
-Usage: make_index.py TEMPLATE OUTPUT FOLDER... -- PROGRAM [ARGUMENTS...]"""
+Usage: make_index.py TEMPLATE OUTPUT VERSION FOLDER... -- PROGRAM [ARGUMENTS...]"""
 import base64
 import hashlib
 import json
@@ -21,8 +22,8 @@ def hash_quelle(text):
 
 def main():
     trenner = sys.argv.index("--")
-    template, ziel = Path(sys.argv[1]), Path(sys.argv[2])
-    ordner = [Path(a) for a in sys.argv[3:trenner]]
+    template, ziel, version = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
+    ordner = [Path(a) for a in sys.argv[4:trenner]]
     ausgabe = subprocess.run(sys.argv[trenner + 1:], check=True, capture_output=True).stdout.decode("utf-8")
     angaben = json.dumps(json.loads(ausgabe), ensure_ascii=False, separators=(",", ":"))
     text = template.read_text(encoding="utf-8")
@@ -44,6 +45,7 @@ def main():
     text = text.replace("@STILE@", " ".join(hash_quelle(s) for s in stile))
     # Nothing in the data may end its script element.
     text = text.replace("@ANGABEN@", angaben.replace("</", "<\\/"))
+    text = text.replace("@VERSION@", version)
     ziel.write_text(text, encoding="utf-8")
 
 

@@ -24,9 +24,6 @@
       {text: 'd', symbol: 'd', x: 20.2, y: 98.5},
     ], linien: []},
   ];
-  // The blinking, as the desktop's warnings blink: ms shown, ms hidden.
-  const SICHTBAR_MS = 600;
-  const VERSTECKT_MS = 300;
 
   const $ = (id) => document.getElementById(id);
 
@@ -36,6 +33,8 @@
   // page when it was built: the form stands while the module loads.
   const angaben = JSON.parse($('Angaben').textContent);
   const letzterText = new Map();  // input -> its text before the last edit
+  let separatoren = null;  // [decimal, thousands] of the browser's language
+  const zustand = zustandsanzeige({aktiv: () => aktiv, modul: () => modul, json});
 
   // --- The way into the model -------------------------------------------
 
@@ -66,6 +65,7 @@
   // Handlers, one after another, the first once the module has loaded.
   let laeuft = geladen.then(([m, [dezimal, tausender]]) => {
     modul = m;
+    separatoren = [dezimal, tausender];
     modul._tarvel_separatoren(dezimal.charCodeAt(0), tausender.charCodeAt(0));
   });
 
@@ -109,13 +109,16 @@
     const felder = new Map();
     const reihen = [];
     for (const f of angabe.felder) {
-      const eingabe = element('input', {
-        id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false', 'aria-describedby': f.name + '_E',
-      });
+      const eingabe = element('input', {id: f.name, type: 'text', autocomplete: 'off', spellcheck: 'false'});
+      zustand.beschreibe(eingabe, 'einheit', f.name + '_E');
+      // Whole numbers: the keypad without separators.
       if (f.eingabe)
-        eingabe.inputMode = 'decimal';
+        eingabe.inputMode = f.ganzzahlig ? 'numeric' : 'decimal';
       else
         eingabe.readOnly = true;
+      // Shown, not a Tab stop: the program writes it, nobody types into it.
+      if (!f.eingabe)
+        eingabe.tabIndex = -1;
       const einheit = element('span', {id: f.name + '_E', class: 'einheit', text: f.einheit});
       if (f.einheitGesprochen)
         einheit.setAttribute('aria-label', 'in ' + f.einheitGesprochen);
@@ -123,13 +126,20 @@
         element('label', {for: f.name, class: 'beschreibung', text: f.beschreibung}),
         element('span', {class: 'symbol', 'data-symbol': f.symbol, 'aria-hidden': 'true', text: f.symbol}),
         eingabe, einheit);
+      if (f.eingabe)
+        reihe.append(element('span', {id: f.name + '_F', class: 'markierung', 'aria-live': 'polite'}));
       reihen.push(reihe);
       felder.set(f.name, {feld: f.feld, element: eingabe, einheit, eingabe: f.eingabe});
     }
     $('felder').replaceChildren(...reihen);
 
-    const knoepfe = angabe.knoepfe.map((k) =>
-      element('button', {id: k.name, type: 'button', 'data-tab': k.tabFolge, text: k.aufschrift}));
+    const knoepfe = angabe.knoepfe.map((k) => {
+      const knopf = element('button', {id: k.name, type: 'button', 'data-tab': k.tabFolge, text: k.aufschrift});
+      // Named by what it does; its text stays the window's.
+      if (k.zweck)
+        knopf.setAttribute('aria-label', k.zweck);
+      return knopf;
+    });
     // In the window's row from left to right: the turns search, "L = ?", "Back".
     $('knoepfe').replaceChildren(...knoepfe);
     $('Berechnen').addEventListener('click', () => handler('berechnen'));
@@ -173,7 +183,14 @@
       uebergibFelder();
       const form = aktiv.form;
       const wirkungen = json(feld === undefined ? modul['_tarvel_' + name](form) : modul['_tarvel_' + name](form, feld));
-      return spiele(wirkungen);
+      return spiele(wirkungen).then(() => {
+        if (name === 'berechnen' || name === 'berechneN')
+          zustand.merkeStand(wirkungen.some((w) => w.art === 'gemeldet'));
+        else if (name === 'keyUp' && feld === aktiv.felder.get('Zuleitung').feld)
+          zustand.merkeZuleitung(form, aktiv.felder.get('Zuleitung').element.value);
+        zustand.zeigeVeraltet();
+        zustand.zeigeMarkierungen();
+      });
     });
     return laeuft;
   }
@@ -186,9 +203,9 @@
         break;
       case 'gewarnt':
         if (w.an)
-          warnungAn(w.warnung);
+          zustand.warnungAn(w.warnung);
         else
-          warnungAus(w.warnung);
+          zustand.warnungAus(w.warnung);
         break;
       case 'gemeldet':
         await melde(w.titel, w.text, w.fehler);
@@ -232,7 +249,26 @@
   // separator, by the model's rule; another edit is undone.
   function getippt(eingabe) {
     const alt = letzterText.get(eingabe) ?? '';
-    const neu = eingabe.value;
+    let neu = eingabe.value;
+    const anderer = separatoren && {',': '.', '.': ','}[separatoren[0]];
+    if (anderer) {
+      // The other separator typed becomes the page's: many phone keypads
+      // offer only one of the two. Only what was just typed, not a
+      // thousands separator the program wrote.
+      let vorn = 0;
+      while (vorn < alt.length && vorn < neu.length && alt[vorn] === neu[vorn])
+        vorn++;
+      let hinten = 0;
+      while (hinten < alt.length - vorn && hinten < neu.length - vorn && alt[alt.length - 1 - hinten] === neu[neu.length - 1 - hinten])
+        hinten++;
+      const eingetippt = neu.slice(vorn, neu.length - hinten);
+      if (eingetippt.includes(anderer)) {
+        const [von, bis] = [eingabe.selectionStart, eingabe.selectionEnd];
+        neu = neu.slice(0, vorn) + eingetippt.split(anderer).join(separatoren[0]) + neu.slice(neu.length - hinten);
+        eingabe.value = neu;
+        eingabe.setSelectionRange(von, bis);
+      }
+    }
     // Before the module has loaded, the rule cannot be asked: nothing typed stays.
     if (!modul || !erlaubt(alt, neu)) {
       const zurueck = Math.max(0, (eingabe.selectionStart ?? neu.length) - (neu.length - alt.length));
@@ -241,6 +277,7 @@
       return;
     }
     letzterText.set(eingabe, neu);
+    zustand.zeigeVeraltet();
     planeFeldrechnung();
   }
 
@@ -272,54 +309,6 @@
       $('Berechnen').click();
     }
   });
-
-  // --- Warnings ----------------------------------------------------------
-
-  // Each warning's value and the label that blinks with it; the display's
-  // "L=" blinks without turning red, the total's "Ω" turns red too.
-  const warnungen = {
-    Induktivitaet: {wert: () => $('Ergebnis'), partner: () => $('L_Text'), partnerRot: false, timer: 0},
-    Widerstand: {wert: () => $('R_Total'), partner: () => aktiv && aktiv.felder.get('R_Total').einheit, partnerRot: true,
-      timer: 0},
-  };
-  const wenigerBewegung = matchMedia('(prefers-reduced-motion: reduce)');
-
-  function teile(w) {
-    return [w.wert(), w.partner()].filter(Boolean);
-  }
-
-  function phase(w, sichtbar) {
-    for (const e of teile(w))
-      e.dataset.phase = sichtbar ? 'an' : 'aus';
-    if (!wenigerBewegung.matches)
-      w.timer = setTimeout(() => phase(w, !sichtbar), sichtbar ? SICHTBAR_MS : VERSTECKT_MS);
-  }
-
-  function warnungAn(name) {
-    const w = warnungen[name];
-    const wert = w.wert();
-    if (!wert)
-      return;
-    wert.dataset.warnung = '1';
-    if (w.partnerRot && w.partner())
-      w.partner().dataset.warnung = '1';
-    wert.setAttribute('aria-description', aktiv.angabe.warnungen[name]);
-    if (!w.timer)
-      phase(w, true);
-  }
-
-  function warnungAus(name) {
-    const w = warnungen[name];
-    clearTimeout(w.timer);
-    w.timer = 0;
-    for (const e of teile(w)) {
-      delete e.dataset.warnung;
-      delete e.dataset.phase;
-    }
-    const wert = w.wert();
-    if (wert)
-      wert.removeAttribute('aria-description');
-  }
 
   // --- Messages ----------------------------------------------------------
 
@@ -358,33 +347,44 @@
       // As the model holds them: a form shown again still warns.
       for (const [nummer, name] of ['Induktivitaet', 'Widerstand'].entries()) {
         if (modul._tarvel_warnt(aktiv.form, nummer))
-          warnungAn(name);
+          zustand.warnungAn(name);
         else
-          warnungAus(name);
+          zustand.warnungAus(name);
       }
-      const erstes = [...aktiv.felder.values()].map((f) => f.element)
-        .concat([...$('knoepfe').children])
-        .sort((a, b) => tabFolge(a) - tabFolge(b))[0];
-      if (erstes && !erstes.contains(document.activeElement))
-        erstes.focus();
+      // At its top, its first field ready; on a touch screen without
+      // the keypad opening over it.
+      const erstes = [...aktiv.felder.values()].find((f) => f.eingabe).element;
+      if (!$('spule').contains(document.activeElement) || document.activeElement === $('titel')) {
+        if (beruehrung.matches)
+          $('titel').focus({preventScroll: true});
+        else
+          erstes.focus({preventScroll: true});
+        scrollTo(0, 0);
+      }
     } else {
-      warnungAus('Induktivitaet');
-      warnungAus('Widerstand');
+      zustand.warnungAus('Induktivitaet');
+      zustand.warnungAus('Widerstand');
       document.title = 'Tarvel';
-      if (location.hash)
-        history.pushState(null, '', location.pathname + location.search);
+      if (location.hash) {
+        // The form's entry in the history was opened from the start view:
+        // back to it, so that the phone's back button then leaves. Without
+        // one, the start view takes the form's place.
+        if (history.state && history.state.vomStart)
+          history.back();
+        else
+          history.replaceState(null, '', location.pathname + location.search);
+      }
       $('LMDLImage1').focus();
     }
   }
 
-  function tabFolge(e) {
-    const reihe = e.closest('[data-tab]');
-    return reihe ? Number(reihe.dataset.tab) : 0;
-  }
+  const beruehrung = matchMedia('(pointer: coarse)');
 
   function oeffne(form, frisch) {
-    if (frisch && modul)
+    if (frisch && modul) {
       modul._tarvel_neu(form);
+      zustand.vergiss(form);
+    }
     if (!aktiv || aktiv.form !== form) {
       baueForm(form);
       zeigeTexte(form);
@@ -399,6 +399,18 @@
 
   function folgeAdresse(frisch) {
     const form = FORMEN[location.hash.slice(1)];
+    if (form !== undefined && !(history.state && history.state.vomStart)) {
+      const adresse = location.pathname + location.search;
+      const hash = location.hash;
+      if (frisch) {
+        // Opened at a form: the start view's entry before it, where the
+        // phone's back button returns.
+        history.replaceState(null, '', adresse);
+        history.pushState({vomStart: true}, '', adresse + hash);
+      } else if (!$('start').hidden) {
+        history.replaceState({vomStart: true}, '');
+      }
+    }
     if (form !== undefined) {
       if (!aktiv || aktiv.form !== form || $('spule').hidden)
         return oeffne(form, frisch);
@@ -421,8 +433,10 @@
     feldrechnungGeplant = true;
     requestAnimationFrame(() => {
       feldrechnungGeplant = false;
-      if (!$('Meldungsfenster').open)
+      if (!$('Meldungsfenster').open) {
         aktualisiereFeldrechnung();
+        erkennung.plane();
+      }
     });
   }
 
@@ -445,6 +459,22 @@
     zeigeText('Warnungen', (e.warnungen || []).join('\n'));
     zeigeText('Geometrie', e.geometrie || '');
   }
+
+  // --- The detection view below it ---------------------------------------
+
+  const erkennung = erkennungsansicht({
+    modul: () => modul,
+    form: () => (aktiv && !$('spule').hidden ? aktiv.form : null),
+    json,
+    separatoren: () => separatoren,
+    // Every field's text as the page holds it: [field number, text].
+    felder: () => [...aktiv.felder.values()].map((f) => [f.feld, f.element.value]),
+    // Its fields take what the form's fields take.
+    tippregel(e) {
+      letzterText.set(e, e.value);
+      e.addEventListener('input', () => getippt(e));
+    },
+  });
 
   // --- Start ---------------------------------------------------------------
 

@@ -145,7 +145,13 @@ class Seite:
     def warte_bis(self, ausdruck, sekunden=10, schritt=0.02):
         ende = time.monotonic() + sekunden
         while True:
-            wert = self.js(ausdruck)
+            try:
+                wert = self.js(ausdruck)
+            except Fehlschlag as fehler:
+                # Asked amid a navigation: asked again in the new document.
+                if "navigated or closed" not in str(fehler):
+                    raise
+                wert = None
             if wert:
                 return wert
             if time.monotonic() > ende:

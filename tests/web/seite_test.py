@@ -3,80 +3,19 @@
 """The browser edition in Debian's chromium, headless, driven through the
 DevTools protocol: a table of scenarios, each on a freshly loaded form.
 
-Usage: seite_test.py SITE_FOLDER"""
+Usage: seite_test.py SITE_FOLDER [SCENARIO...]   (none named: all)"""
 
 import sys
 import time
 import traceback
 from pathlib import Path
 
+import app_szenarien
 import cdp
+import erkennung_szenarien
+from seitenhilfen import gleich, klicke, lade, meldung, schliesse_meldung, setze, text, warte_gleich
 
 SITE = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("build/web/site")
-
-# --- What the scenarios share ---------------------------------------------
-
-
-def js_text(wert):
-    """A Python string as a JavaScript string literal."""
-    import json
-    return json.dumps(wert)
-
-
-def lade(seite, url, form):
-    """The page at index.html#form, loaded afresh and ready."""
-    seite.oeffne("about:blank")
-    seite.warte_bis("location.href === 'about:blank'")
-    seite.oeffne(url + "index.html#" + form)
-    seite.warte_bis("document.body && document.body.dataset.bereit === '1' && !document.getElementById('spule').hidden")
-
-
-def setze(seite, **felder):
-    """Field values set by a script, without any input event."""
-    for feld, wert in felder.items():
-        seite.js("document.getElementById(%s).value = %s" % (js_text(feld), js_text(wert)))
-
-
-def klicke(seite, knopf):
-    """A real mouse click in the middle of the button."""
-    seite.js("document.getElementById(%s).scrollIntoView({block: 'center'})" % js_text(knopf))
-    x, y = seite.js("(() => { const r = document.getElementById(%s).getBoundingClientRect();"
-                    " return [r.x + r.width / 2, r.y + r.height / 2]; })()" % js_text(knopf))
-    for art in ("mousePressed", "mouseReleased"):
-        seite.rufe("Input.dispatchMouseEvent", type=art, x=x, y=y, button="left", clickCount=1)
-
-
-def text(seite, feld):
-    return seite.js("(() => { const e = document.getElementById(%s);"
-                    " return e instanceof HTMLInputElement ? e.value : e.textContent; })()" % js_text(feld))
-
-
-def meldung(seite):
-    """The open message: caption (its accessible name), text, whether it has the focus."""
-    seite.warte_bis("document.querySelector('[role=alertdialog]') && document.querySelector('[role=alertdialog]').open")
-    return seite.js("""(() => {
-        const d = document.querySelector('[role=alertdialog]');
-        const name = document.getElementById(d.getAttribute('aria-labelledby')).textContent;
-        return {titel: name, text: document.getElementById(d.getAttribute('aria-describedby')).textContent,
-                fokus: d.contains(document.activeElement), knopf: document.activeElement.textContent};
-    })()""")
-
-
-def schliesse_meldung(seite):
-    seite.taste("Enter", keycode=13, text="\r")
-    seite.warte_bis("!document.querySelector('[role=alertdialog]').open")
-
-
-def gleich(ist, soll, was):
-    if ist != soll:
-        raise AssertionError("%s: %r, expected %r" % (was, ist, soll))
-
-
-def warte_gleich(seite, feld, soll, sekunden=5):
-    ende = time.monotonic() + sekunden
-    while text(seite, feld) != soll and time.monotonic() < ende:
-        time.sleep(0.02)
-    gleich(text(seite, feld), soll, feld)
 
 
 # --- Scenarios ----------------------------------------------------------------
@@ -143,12 +82,12 @@ def rechteck_windungssuche_nach_warnung(seite, url):
 
 
 def tabellenfehler(seite, url):
-    """The table error: caption "Error"; the emptied display only once it is closed."""
+    """The table error: the page's caption, the value outside its table; the emptied display only once it is closed."""
     lade(seite, url, "rechteck")
     setze(seite, Edit_S1="1000", Edit_S2="2000", Edit_N="5", Edit_d="3")
     klicke(seite, "Berechnen")
     m = meldung(seite)
-    gleich((m["titel"], m["text"]), ("Error", "Tabellen Fehler: keine Berechnung"), "message")
+    gleich((m["titel"], m["text"]), ("Fehler", "Tabellen Fehler: keine Berechnung (d/S = 1,50 außerhalb 0,01 … 1)"), "message")
     gleich((m["fokus"], m["knopf"]), (True, "OK"), "focus in the message")
     gleich(text(seite, "Ergebnis"), "0.0uH", "display while the message is open")
     schliesse_meldung(seite)
@@ -157,22 +96,22 @@ def tabellenfehler(seite, url):
 
 
 def lesefehler(seite, url):
-    """An empty field: the error report, caption "Tarvel"."""
+    """An empty field: the error report, caption "Tarvel", the field named first."""
     lade(seite, url, "rechteck")
     setze(seite, Edit_S1="", Edit_S2="2000")
     klicke(seite, "Berechnen")
     m = meldung(seite)
-    gleich((m["titel"], m["text"]), ("Tarvel", "'' ist kein gültiger Gleitkommawert."), "message")
+    gleich((m["titel"], m["text"]), ("Tarvel", "Feld „Breite der Spule“ (S1): '' ist kein gültiger Gleitkommawert."), "message")
     schliesse_meldung(seite)
 
 
 def division_durch_null(seite, url):
-    """A spacing of 0: the fault is caught inside WebAssembly and reported."""
+    """A spacing of 0: the fault is caught inside WebAssembly and reported, its reason first."""
     lade(seite, url, "rund")
     setze(seite, SP_D="1000", Edit_DD="0")
     klicke(seite, "Berechnen")
     m = meldung(seite)
-    gleich((m["titel"], m["text"]), ("Tarvel", "Gleitkommadivision durch Null."), "message")
+    gleich((m["titel"], m["text"]), ("Tarvel", "Maße müssen größer als 0 sein (im Fenster: Gleitkommadivision durch Null.)"), "message")
     schliesse_meldung(seite)
     # The page goes on working after the fault.
     setze(seite, Edit_DD="2", Edit_N="7")
@@ -185,14 +124,14 @@ def keine_windungszahl(seite, url):
     setze(seite, SP_D="5")
     klicke(seite, "Berechne_N")
     m = meldung(seite)
-    gleich((m["titel"], m["text"]), ("Error", "Keine Windungszahl bis 1000 ergibt mehr als 120 uH"), "message")
+    gleich((m["titel"], m["text"]), ("Fehler", "Keine Windungszahl bis 1000 ergibt mehr als 120 uH"), "message")
     seite.taste("Escape", keycode=27)
     seite.warte_bis("!document.querySelector('[role=alertdialog]').open")
     gleich(seite.js("document.activeElement.id"), "Berechne_N", "focus given back")
 
 
 def warnung_blinkt(seite, url):
-    """A weak loop: the display red, 600 ms shown and 300 ms hidden in turn."""
+    """A weak loop: the display and the total red, 600 ms red and 300 ms black in turn, in one rhythm."""
     lade(seite, url, "rechteck")
     setze(seite, Edit_S1="1000", Edit_S2="1000", Edit_N="1", Zuleitung="500")
     seite.js("""window.phasen = [];
@@ -202,7 +141,8 @@ def warnung_blinkt(seite, url):
     warte_gleich(seite, "Ergebnis", "5,8uH")
     for feld in ("Ergebnis", "R_Total"):
         gleich(seite.js("document.getElementById('%s').dataset.warnung" % feld), "1", feld + " warns")
-        gleich(seite.js("getComputedStyle(document.getElementById('%s')).color" % feld), "rgb(255, 0, 0)", feld + " colour")
+        phase, farbe = seite.js("(e => [e.dataset.phase, getComputedStyle(e).color])(document.getElementById('%s'))" % feld)
+        gleich(farbe, {"an": "rgb(192, 0, 0)", "aus": "rgb(0, 0, 0)"}.get(phase), "%s colour in the %s phase" % (feld, phase))
     seite.warte_bis("phasen.filter(p => p[0] === 'an').length >= 4", sekunden=8)
     # The observer notes a change when the page is next idle: the first
     # phase begins amid the handler's work, the later ones on their timer.
@@ -217,7 +157,10 @@ def warnung_blinkt(seite, url):
     gleich(seite.js("document.getElementById('L_Text').dataset.phase === document.getElementById('Ergebnis').dataset.phase"),
            True, "L= blinks with the display")
     seite.warte_bis("document.getElementById('Ergebnis').dataset.phase === 'aus'", sekunden=2, schritt=0.01)
-    gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "hidden", "hidden phase")
+    aus = "['Ergebnis', 'L_Text', 'R_Total', 'R_Total_E'].map(id => { const s = getComputedStyle(document.getElementById(id));" \
+          " return [document.getElementById(id).dataset.phase, s.visibility]; })"
+    gleich(seite.js(aus), [["aus", "visible"]] * 4, "the off phase: every part in it, and shown")
+    gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(0, 0, 0)", "the off phase's colour")
     seite.warte_bis("document.getElementById('Ansage').textContent.endsWith('unter 120 Mikrohenry, Widerstand über 10 Ohm')")
     # Back, the other form, back again: the window kept its texts and still warns.
     for taste, form in (("Escape", None), ("2", "rund"), ("Escape", None), ("1", "rechteck")):
@@ -246,7 +189,7 @@ def warnung_ohne_bewegung(seite, url):
         time.sleep(1.2)
         gleich(seite.js("phasen"), [], "phase changes")
         gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).visibility"), "visible", "visibility")
-        gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(255, 0, 0)", "colour")
+        gleich(seite.js("getComputedStyle(document.getElementById('Ergebnis')).color"), "rgb(192, 0, 0)", "colour")
     finally:
         seite.rufe("Emulation.setEmulatedMedia", features=[])
 
@@ -279,13 +222,13 @@ def tastatur_allein(seite, url):
     seite.warte_bis("document.body && document.body.dataset.bereit === '1' && !document.getElementById('start').hidden")
     seite.taste("1", code="Digit1", text="1", keycode=49)
     seite.warte_bis("!document.getElementById('spule').hidden")
-    seite.warte_bis("document.activeElement && document.activeElement.id === 'Berechnen'")
-    # Tab reaches every control.
+    seite.warte_bis("document.activeElement && document.activeElement.id === 'Edit_S1'")
+    # Tab reaches every control that takes input.
     erreicht = set()
     for _ in range(30):
         seite.taste("Tab", keycode=9)
         erreicht.add(seite.js("document.activeElement.id"))
-    fehlt = set(seite.js("[...document.querySelectorAll('#spule input, #spule button')].map(e => e.id)")) - erreicht
+    fehlt = set(seite.js("[...document.querySelectorAll('#spule input:not([readonly]), #spule button')].map(e => e.id)")) - erreicht
     gleich(sorted(fehlt), [], "controls Tab does not reach")
     seite.js("document.getElementById('Edit_S1').focus(); document.getElementById('Edit_S1').select()")
     seite.tippe("1000")
@@ -347,7 +290,7 @@ def englisch(seite, url):
     setze(seite, Edit_S1="1000,5")
     klicke(seite, "Berechnen")
     m = meldung(seite)
-    gleich((m["titel"], m["text"]), ("Tarvel", "'1000,5' ist kein gültiger Gleitkommawert."), "message")
+    gleich((m["titel"], m["text"]), ("Tarvel", "Feld „Breite der Spule“ (S1): '1000,5' ist kein gültiger Gleitkommawert."), "message")
     schliesse_meldung(seite)
 
 
@@ -402,14 +345,19 @@ def vor_dem_modul(url_nie_benutzt=None):
 
 DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
            division_durch_null, keine_windungszahl, warnung_blinkt, warnung_ohne_bewegung, tippregeln,
-           tastatur_allein, klein_und_beruehrbar]
-ENGLISCH = [englisch]
+           tastatur_allein, klein_und_beruehrbar] + app_szenarien.DEUTSCH + erkennung_szenarien.DEUTSCH
+ENGLISCH = [englisch] + app_szenarien.ENGLISCH
 
 
 def main():
     fehler = 0
+    gewaehlt = set(sys.argv[2:])
+    gilt = lambda s: not gewaehlt or s.__name__ in gewaehlt  # noqa: E731
     with cdp.statischer_server(SITE) as url:
         for sprache, szenarien in (("de-DE", DEUTSCH), ("en-US", ENGLISCH)):
+            szenarien = [s for s in szenarien if gilt(s)]
+            if not szenarien:
+                continue
             with cdp.Seite(sprache=sprache) as seite:
                 for szenario in szenarien:
                     fehler += laufe(szenario, seite, url)
@@ -417,8 +365,9 @@ def main():
                 if unerwartet:
                     print("FAIL %s console: %s" % (sprache, unerwartet))
                     fehler += 1
-    fehler += laufe(offline)
-    fehler += laufe(vor_dem_modul)
+    for szenario in (offline, vor_dem_modul):
+        if gilt(szenario):
+            fehler += laufe(szenario)
     print("%d failed" % fehler)
     return 1 if fehler else 0
 
