@@ -628,12 +628,28 @@ def render_icon(svg_path, size):
 
 
 def write_png_rgba(path, pixels):
+    """Lossless: an 8-bit palette where the picture has at most 256 colours
+    (a third the size of true colour), true colour with alpha otherwise."""
+    rows = [[tuple(round(v * 255) for v in p) for p in row] for row in pixels]
+    palette = sorted({p for row in rows for p in row}, key=lambda p: p[3])
+    if len(palette) <= 256:
+        index = {p: i for i, p in enumerate(palette)}
+        raw = bytearray()
+        for row in rows:
+            raw.append(0)
+            raw.extend(index[p] for p in row)
+        extra = [(b"PLTE", b"".join(bytes(p[:3]) for p in palette))]
+        alpha = bytes(p[3] for p in palette).rstrip(b"\xff")
+        if alpha:
+            extra.append((b"tRNS", alpha))
+        _write_png(path, len(rows[0]), len(rows), 8, 3, bytes(raw), extra)
+        return
     raw = bytearray()
-    for row in pixels:
+    for row in rows:
         raw.append(0)
-        for (r, g, b, a) in row:
-            raw.extend(round(v * 255) for v in (r, g, b, a))
-    _write_png(path, len(pixels[0]), len(pixels), 8, 6, bytes(raw), [])
+        for p in row:
+            raw.extend(p)
+    _write_png(path, len(rows[0]), len(rows), 8, 6, bytes(raw), [])
 
 
 # ---------------------------------------------------------------------------
