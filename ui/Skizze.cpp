@@ -61,9 +61,14 @@ void zeichneAcht(Zeichner& z, const Schleifenblatt& blatt, const QRectF& schleif
     const bool innen = radius >= 2.5 && haelfte >= std::max(windungenBreite, mittelschnittBreite) &&
                        schleife.height() >= 2 * radius + 24;
     if (!innen) {
-        z.text({schleife.right() + 3, schleife.top(), 40, 6}, Qt::AlignLeft | Qt::AlignTop, mittelschnitt);
+        // Under the centre slot where the loop is wide enough, else beside
+        // it: clear of the lead either way.
+        const bool darunter = schleife.width() >= std::max(windungenBreite, mittelschnittBreite);
+        const QPointF ecke = darunter ? QPointF(mitte - 20, schleife.bottom() + 1.5) : schleife.topRight() + QPointF(3, 0);
+        const int ausrichtung = (darunter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        z.text({ecke.x(), ecke.y(), 40, 6}, ausrichtung, mittelschnitt);
         z.schrift(R.ueberschrift, true);
-        z.text({schleife.right() + 3, schleife.top() + 7, 40, 10}, Qt::AlignLeft | Qt::AlignTop, windungen);
+        z.text({ecke.x(), ecke.y() + 6, 40, 10}, ausrichtung, windungen);
         return;
     }
     z.text({mitte + 1.5, schleife.top() + 1.5, mittelschnittBreite, 6}, Qt::AlignLeft | Qt::AlignTop, mittelschnitt);
