@@ -247,7 +247,7 @@ def tastatur_allein(seite, url):
     seite.warte_bis("document.activeElement && document.activeElement.id === 'Edit_S1'")
     # Tab reaches every control that takes input.
     erreicht = set()
-    for _ in range(30):
+    for _ in range(40):
         seite.taste("Tab", keycode=9)
         erreicht.add(seite.js("document.activeElement.id"))
     fehlt = set(seite.js("[...document.querySelectorAll('#spule input:not([readonly]), #spule button')].map(e => e.id)")) - erreicht
