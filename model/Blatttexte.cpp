@@ -25,6 +25,11 @@ std::u16string Windungen(std::u16string_view n)
     return u"n = " + std::u16string(n);
 }
 
+std::u16string Mittelschnitt(std::u16string_view doppelteWindungen)
+{
+    return u"2n = " + std::u16string(doppelteWindungen);
+}
+
 std::u16string ZuleitungLaenge(std::u16string_view meter)
 {
     return std::u16string(Zuleitung) + u"\n" + std::u16string(meter) + u" m";

@@ -30,6 +30,8 @@ inline constexpr std::u16string_view Warnungen = u"Warnungen";
 // The sketch: a size as its field shows it, with its name and unit.
 std::u16string Mass(std::u16string_view name, std::u16string_view wert);
 std::u16string Windungen(std::u16string_view n);
+// The quadrupole's centre slot with the wires of both halves: "2n = 6".
+std::u16string Mittelschnitt(std::u16string_view doppelteWindungen);
 inline constexpr std::u16string_view Zuleitung = u"Zuleitung";
 std::u16string ZuleitungLaenge(std::u16string_view meter);
 std::u16string Luecke(std::u16string_view mm);

@@ -75,6 +75,9 @@ Schleifenblatt blattDerSchleife(const Schleifenergebnis& ergebnis, const Ortszei
 {
     Schleifenblatt blatt;
     blatt.form = ergebnis.form;
+    blatt.bauform = ergebnis.bauform;
+    if (ergebnis.bauform == Bauform::Quadrupol && ergebnis.windungen)
+        blatt.mittelschnitt = blatttext::Mittelschnitt(FormatGanzzahl(2 * *ergebnis.windungen, {}));
     blatt.s1_mm = ergebnis.masse.S1;
     blatt.s2_mm = ergebnis.masse.S2;
     blatt.d_mm = ergebnis.masse.D;

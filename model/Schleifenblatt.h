@@ -52,6 +52,10 @@ struct Erkennungsblatt {
 
 struct Schleifenblatt {
     Schleifenform form = Schleifenform::Rechteck;
+    // The quadrupole is drawn as its figure eight, the centre slot marked
+    // with its wires: "2n = 6" (empty for any other form).
+    Bauform bauform = Bauform::Rechteck;
+    std::u16string mittelschnitt;
     // mm, to draw the loop to scale: S1 across, S2 down; D for the round loop.
     double s1_mm = 0;
     double s2_mm = 0;

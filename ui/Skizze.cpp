@@ -26,6 +26,60 @@ void zeichneZuleitung(Zeichner& z, const Schleifenblatt& blatt, double x, double
     z.text({rechts + 2, y - 10, R.zuleitungTextBreite, 20}, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
+// The turns inside the loop; beside a narrow one, below a flat one
+// that is wide enough, beside a small one.
+void zeichneWindungen(Zeichner& z, const Schleifenblatt& blatt, const QRectF& schleife)
+{
+    z.schrift(R.ueberschrift, true);
+    const QString windungen = qt(blatttext::Windungen(blatt.windungen));
+    const QSizeF platz(z.textBreite(windungen) + 4, 8);
+    if (schleife.width() >= platz.width() && schleife.height() >= platz.height())
+        z.text({schleife.center().x() - 20, schleife.center().y() - 5, 40, 10}, Qt::AlignCenter, windungen);
+    else if (schleife.height() < platz.height() && schleife.width() >= platz.width())
+        z.text({schleife.center().x() - 20, schleife.bottom() + 2, 40, 10}, Qt::AlignHCenter | Qt::AlignTop, windungen);
+    else
+        z.text({schleife.right() + 3, schleife.top(), 40, 10}, Qt::AlignLeft | Qt::AlignTop, windungen);
+}
+
+// The quadrupole: the centre slot along the lane with the wires of both
+// halves, marked; each half's turns and sense, opposite ones (the figure
+// eight), so that all wires in the centre slot carry the current one way.
+// Where a half is too small, the marks go beside the loop.
+void zeichneAcht(Zeichner& z, const Schleifenblatt& blatt, const QRectF& schleife)
+{
+    const double mitte = schleife.center().x();
+    z.linie({mitte, schleife.top()}, {mitte, schleife.bottom()}, R.draht * 2);
+
+    const QString windungen = qt(blatttext::Windungen(blatt.windungen));
+    const QString mittelschnitt = qt(blatt.mittelschnitt);
+    z.schrift(R.ueberschrift, true);
+    const double windungenBreite = z.textBreite(windungen) + 4;
+    z.schrift(R.text, true);
+    const double mittelschnittBreite = z.textBreite(mittelschnitt) + 3;
+    const double haelfte = schleife.width() / 2;
+    const double radius = std::min({haelfte * 0.25, schleife.height() * 0.2, 5.0});
+    const bool innen = radius >= 2.5 && haelfte >= std::max(windungenBreite, mittelschnittBreite) &&
+                       schleife.height() >= 2 * radius + 24;
+    if (!innen) {
+        // Under the centre slot where the loop is wide enough, else beside
+        // it: clear of the lead either way.
+        const bool darunter = schleife.width() >= std::max(windungenBreite, mittelschnittBreite);
+        const QPointF ecke = darunter ? QPointF(mitte - 20, schleife.bottom() + 1.5) : schleife.topRight() + QPointF(3, 0);
+        const int ausrichtung = (darunter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        z.text({ecke.x(), ecke.y(), 40, 6}, ausrichtung, mittelschnitt);
+        z.schrift(R.ueberschrift, true);
+        z.text({ecke.x(), ecke.y() + 6, 40, 10}, ausrichtung, windungen);
+        return;
+    }
+    z.text({mitte + 1.5, schleife.top() + 1.5, mittelschnittBreite, 6}, Qt::AlignLeft | Qt::AlignTop, mittelschnitt);
+    z.schrift(R.ueberschrift, true);
+    for (const bool links : {true, false}) {
+        const QPointF pfeil(mitte + (links ? -haelfte / 2 : haelfte / 2), schleife.center().y() - 4);
+        z.drehpfeil(pfeil, radius, links);
+        z.text({pfeil.x() - 20, pfeil.y() + radius + 1.5, 40, 8}, Qt::AlignHCenter | Qt::AlignTop, windungen);
+    }
+}
+
 // The loop to scale, centred in its box, with the dimensions above (S1, D)
 // and to the left (S2), the lead to the right and the turns inside.
 double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, double zeichnungHoehe)
@@ -69,17 +123,10 @@ double zeichneSchleife(Zeichner& z, const Schleifenblatt& blatt, double oben, do
                          schleife.right() + R.zuleitungLaenge);
     }
 
-    // The turns inside the loop; beside a narrow one, below a flat one
-    // that is wide enough, beside a small one.
-    z.schrift(R.ueberschrift, true);
-    const QString windungen = qt(blatttext::Windungen(blatt.windungen));
-    const QSizeF platz(z.textBreite(windungen) + 4, 8);
-    if (schleife.width() >= platz.width() && schleife.height() >= platz.height())
-        z.text({schleife.center().x() - 20, schleife.center().y() - 5, 40, 10}, Qt::AlignCenter, windungen);
-    else if (schleife.height() < platz.height() && schleife.width() >= platz.width())
-        z.text({schleife.center().x() - 20, schleife.bottom() + 2, 40, 10}, Qt::AlignHCenter | Qt::AlignTop, windungen);
+    if (blatt.bauform == Bauform::Quadrupol)
+        zeichneAcht(z, blatt, schleife);
     else
-        z.text({schleife.right() + 3, schleife.top(), 40, 10}, Qt::AlignLeft | Qt::AlignTop, windungen);
+        zeichneWindungen(z, blatt, schleife);
 
     const double unten = oben + zeichnungHoehe;
     z.linie({0, unten}, {R.breite, unten}, R.trennlinie, clGray);

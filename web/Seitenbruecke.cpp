@@ -9,6 +9,7 @@
 
 #include "Meldungen.h"
 #include "Schleifenrechnung.h"
+#include "Schleifenzeilen.h"
 #include "Spulenmodell.h"
 
 #include <emscripten/emscripten.h>
@@ -31,6 +32,16 @@ std::array<std::unique_ptr<Spulenmodell>, 2> modelle;
 Schleifenform formAus(int form)
 {
     return form == 1 ? Schleifenform::Rund : Schleifenform::Rechteck;
+}
+
+// The loop the field computation computes: for the rectangular form the
+// page's choice (the index into Rechteckbauformen), else the form's own.
+Bauform bauformAus(int form, int wahl)
+{
+    if (formAus(form) != Schleifenform::Rechteck || wahl < 0 ||
+        static_cast<std::size_t>(wahl) >= Rechteckbauformen.size())
+        return bauformVon(formAus(form));
+    return Rechteckbauformen[static_cast<std::size_t>(wahl)];
 }
 
 // A field number from the page; out of range, none.
@@ -185,6 +196,13 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_angabe(int form)
         json.eintrag(u"tabFolge").zahl(k.tabFolge).zu(u'}');
     }
     json.zu(u']');
+    // The field computation's choice of the loop in the rectangle's outline.
+    if (formAus(form) == Schleifenform::Rechteck) {
+        json.eintrag(u"formwahl").auf(u'{').eintrag(u"name").text(Formwahl).eintrag(u"formen").auf(u'[');
+        for (const Bauform bauform : Rechteckbauformen)
+            json.text(name(bauform));
+        json.zu(u']').zu(u'}');
+    }
     json.eintrag(u"warnungen").auf(u'{');
     json.eintrag(u"Induktivitaet").text(meldung::UnterMindestinduktivitaet);
     json.eintrag(u"Widerstand").text(meldung::UeberHoechstwiderstand);
@@ -271,9 +289,10 @@ EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_markierungen(int form)
 
 // The field computation of the form's loop, as the details window shows
 // it: the unreadable field, or the rows, notes, warnings and assumptions.
-EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_feldrechnung(int form)
+// `wahl`: the loop chosen for the rectangle's outline (formwahl's index).
+EMSCRIPTEN_KEEPALIVE const char16_t* tarvel_feldrechnung(int form, int wahl)
 {
-    const Schleifenergebnis e = rechneSchleife(modell(form), Rechenart::Induktivitaet);
+    const Schleifenergebnis e = rechneSchleife(modell(form), Rechenart::Induktivitaet, bauformAus(form, wahl));
     Json json;
     json.auf(u'{');
     if (e.lesefehler) {

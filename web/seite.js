@@ -142,6 +142,13 @@
     });
     // In the window's row from left to right: the turns search, "L = ?", "Back".
     $('knoepfe').replaceChildren(...knoepfe);
+
+    // The field computation's choice of the loop in the rectangle's outline.
+    const wahl = angabe.formwahl;
+    $('Formwahl').hidden = !wahl;
+    $('FormwahlName').textContent = wahl ? wahl.name + ':' : '';
+    $('Auswahl_Form').replaceChildren(...(wahl ? wahl.formen : []).map((name, i) =>
+      element('option', {value: i, text: name})));
     $('Berechnen').addEventListener('click', () => handler('berechnen'));
     $('Berechne_N').addEventListener('click', () => handler('berechneN'));
     $('B_Exit').addEventListener('click', () => handler('zurueck'));
@@ -440,6 +447,8 @@
     });
   }
 
+  $('Auswahl_Form').addEventListener('change', planeFeldrechnung);
+
   function zeigeText(id, wert) {
     $(id).textContent = wert;
     $(id).hidden = !wert;
@@ -449,7 +458,7 @@
     if (!aktiv || !modul._tarvel_feldrechnung)
       return;
     uebergibFelder();
-    const e = json(modul._tarvel_feldrechnung(aktiv.form));
+    const e = json(modul._tarvel_feldrechnung(aktiv.form, $('Auswahl_Form').selectedIndex));
     zeigeText('Meldung', e.lesefehler || '');
     $('Werte').hidden = Boolean(e.lesefehler);
     const zeilen = (e.zeilen || []).flatMap(([bezeichnung, wert]) =>

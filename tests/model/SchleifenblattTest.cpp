@@ -83,3 +83,19 @@ TEST(Schleifenblatt, detectionThatDoesNotComputeRefusesTheSheet)
                   "Kein Schleifenblatt: Feld „Tiefe t“: '3a' ist kein gültiger Gleitkommawert.");
     }
 }
+
+TEST(Schleifenblatt, quadrupoleSaysSoAndMarksItsCentreSlot)
+{
+    Spulenmodell fenster(Schleifenform::Rechteck, Punkt);
+    fenster.Oeffnen();
+    fenster.setzeText(Feld::Edit_S1, u"2000");
+    fenster.setzeText(Feld::Edit_S2, u"2000");
+    fenster.setzeText(Feld::Edit_N, u"3");
+    const Schleifenblatt quadrupol =
+        schleifenblattFuer(rechneSchleife(fenster, Rechenart::Induktivitaet, Bauform::Quadrupol), {2025y / March / 14, 9, 5});
+    EXPECT_EQ(quadrupol.bauform, Bauform::Quadrupol);
+    EXPECT_EQ(NachUtf8(quadrupol.mittelschnitt), "2n = 6");
+    const Schleifenblatt rechteck = schleifenblattFuer(referenzschleife(), {2025y / March / 14, 9, 5});
+    EXPECT_EQ(rechteck.bauform, Bauform::Rechteck);
+    EXPECT_TRUE(rechteck.mittelschnitt.empty());
+}

@@ -4,6 +4,7 @@
 // refuses what does not go with it.
 
 #include "Kommandozeile.h"
+#include "PdfSheet.h"
 #include "ProgramRun.h"
 
 #include <QJsonDocument>
@@ -139,6 +140,30 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, QStringLiteral("tarvel: ") + meldung + QStringLiteral("\n\n") + hilfeText());
+    }
+
+    // The sheet draws the figure eight: the centre slot marked with the
+    // wires of both halves, which a rectangle's sheet has no mark for.
+    void sheetMarksTheCentreSlot_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("mittelschnitt");
+        QTest::newRow("quadrupole") << QStringLiteral("--quadrupol") << true;
+        QTest::newRow("rectangle") << QStringLiteral("--rechteck") << false;
+    }
+    void sheetMarksTheCentreSlot()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, mittelschnitt);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("x.pdf"));
+        const Result result = run(QStringList{form} + args("2000x2000 --windungen 3 --pdf") + QStringList{pfad});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exitCode, 0);
+        verifyOneA4Page(pfad);
+        const QString blatt = sheetText(pfad).out;
+        QCOMPARE(blatt.contains(QStringLiteral("2n = 6")), mittelschnitt);
+        QVERIFY2(blatt.contains(QStringLiteral("n = 3")), qPrintable(blatt));
     }
 
     void helpNamesIt()

@@ -56,6 +56,28 @@ def feldrechnung_folgt_der_eingabe(seite, url):
     gleich(seite.js("document.getElementById('Werte').hidden"), True, "values hidden")
 
 
+def feldrechnung_quadrupol(seite, url):
+    """The choice "Form" of the rectangle's field computation: the quadrupole 2000 × 2000 mm, n = 3, computed
+    exactly, the formula's rows "–"; the round form has no choice."""
+    lade(seite, url, "rechteck")
+    setze(seite, Edit_S1="2000", Edit_S2="2000", Edit_N="3")
+    zeilen = ("Object.fromEntries([...document.querySelectorAll('#Werte dt')]"
+              ".map(e => [e.textContent, e.nextElementSibling.textContent]))")
+    gleich(text(seite, "FormwahlName"), "Form:", "the choice's label")
+    gleich(seite.js("[...document.getElementById('Auswahl_Form').options].map(o => o.textContent)"),
+           ["Rechteck", "Quadrupol (Mittelschnitt längs)"], "the choice's items")
+    seite.js("const s = document.getElementById('Auswahl_Form'); s.selectedIndex = 1; s.dispatchEvent(new Event('change'))")
+    seite.warte_bis("%s['Exakte Induktivität'] === '170,49 µH'" % zeilen)
+    werte = seite.js(zeilen)
+    for bezeichnung in ("Induktivität nach Formel", "Windungen über 120 µH, Formel"):
+        gleich(werte.get(bezeichnung), "–", bezeichnung)
+    seite.js("document.getElementById('Auswahl_Form').selectedIndex = 0;"
+             " document.getElementById('Auswahl_Form').dispatchEvent(new Event('change'))")
+    seite.warte_bis("%s['Induktivität nach Formel'] !== '–'" % zeilen)
+    lade(seite, url, "rund")
+    gleich(seite.js("document.getElementById('Formwahl').hidden"), True, "no choice for the round loop")
+
+
 def rund_windungssuche(seite, url):
     """The round example: "n = ?" finds 7 turns."""
     lade(seite, url, "rund")
@@ -225,7 +247,7 @@ def tastatur_allein(seite, url):
     seite.warte_bis("document.activeElement && document.activeElement.id === 'Edit_S1'")
     # Tab reaches every control that takes input.
     erreicht = set()
-    for _ in range(30):
+    for _ in range(40):
         seite.taste("Tab", keycode=9)
         erreicht.add(seite.js("document.activeElement.id"))
     fehlt = set(seite.js("[...document.querySelectorAll('#spule input:not([readonly]), #spule button')].map(e => e.id)")) - erreicht
@@ -343,7 +365,7 @@ def vor_dem_modul(url_nie_benutzt=None):
         gleich([k for k in seite.konsole if k.startswith(("exception", "error"))], [], "errors")
 
 
-DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
+DEUTSCH = [rechteck_beispiel, feldrechnung_folgt_der_eingabe, feldrechnung_quadrupol, rund_windungssuche, rechteck_windungssuche_nach_warnung, tabellenfehler, lesefehler,
            division_durch_null, keine_windungszahl, warnung_blinkt, warnung_ohne_bewegung, tippregeln,
            tastatur_allein, klein_und_beruehrbar] + app_szenarien.DEUTSCH + erkennung_szenarien.DEUTSCH
 ENGLISCH = [englisch] + app_szenarien.ENGLISCH
