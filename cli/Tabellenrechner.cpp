@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tabellenrechner.h"
 
+#include "Abnahmespalten.h"
 #include "Aufrufmeldungen.h"
 #include "Fehler.h"
 #include "QtText.h"
 #include "GerechneteSchleife.h"
+#include "Schleifenblatt.h"
 #include "Systemfehler.h"
 #include "Utf.h"
 
@@ -40,7 +42,8 @@ enum Eingabe : std::size_t {
     Luecke,
     Schaltung,
     Wicklung,
-    Erkennung  // the first of the detection's, in the order of Erkennungseingabespalten
+    Erkennung,  // the first of the detection's, in the order of Erkennungseingabespalten
+    Abnahme = Erkennung + erkennungsspalte::Anzahl,  // the first of the record's, in the order of Abnahmeeingabespalten
 };
 }
 std::vector<Tabellenspalte> eingabespalten()
@@ -50,6 +53,8 @@ std::vector<Tabellenspalte> eingabespalten()
         {"schleifen"}, {"luecke"}, {"schaltung"}, {"wicklung"},
     };
     for (const char* name : Erkennungseingabespalten)
+        spalten.push_back({name});
+    for (const char* name : Abnahmeeingabespalten)
         spalten.push_back({name});
     return spalten;
 }
@@ -244,6 +249,8 @@ private:
             schreibeErkennungskopf(w);
             w.text(std::string_view("warnungen_erkennung"));
         }
+        if (mitAbnahme())
+            schreibeAbnahmekopf(w);
         w.text(std::string_view("meldung"));
         w.text(std::string_view("meldung_feldrechnung"));
         w.zeilenende();
@@ -291,12 +298,24 @@ private:
     // Only a table with the column of the number of loops has a channel's columns.
     bool mitKanal() const { return m_leser.hat(spalte::Schleifen); }
     // And one with any of the detection's columns, the detection's.
-    bool mitErkennung() const
+    bool mitErkennung() const { return hatEine(spalte::Erkennung, spalte::Abnahme); }
+    // And one with any of the installer's record, its verdict.
+    bool mitAbnahme() const { return hatEine(spalte::Abnahme, Eingabespalten.size()); }
+    bool hatEine(std::size_t von, std::size_t bis) const
     {
         bool mit = false;
-        for (std::size_t k = spalte::Erkennung; k < Eingabespalten.size(); ++k)
+        for (std::size_t k = von; k < bis; ++k)
             mit = mit || m_leser.hat(k);
         return mit;
+    }
+
+    // The row's record of the loop as laid, or why a cell does not read.
+    std::variant<Abnahmeeintrag, std::u16string> abnahmeVon(const Tabellenzeile& zeile) const
+    {
+        Abnahmezellen zellen;
+        for (std::size_t k = 0; k < zellen.size(); ++k)
+            zellen[k] = zelleVon(zeile, static_cast<spalte::Eingabe>(spalte::Abnahme + k));
+        return abnahmeAusZellen(zellen, m_zahlen);
     }
 
     // The row's detection: none without any of its cells; or why it is none.
@@ -386,6 +405,8 @@ private:
         auto erkennung = erkennungVon(zeile);
         if (auto* warum = std::get_if<std::u16string>(&erkennung))
             return std::move(*warum);
+        if (auto abnahme = abnahmeVon(zeile); auto* warum = std::get_if<std::u16string>(&abnahme))
+            return std::move(*warum);
         return tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen, std::get<std::optional<Kanaleingabe>>(kanal),
                               std::get<std::optional<Erkennungseingabe>>(erkennung));
     }
@@ -419,6 +440,13 @@ private:
             const Erkennungsergebnis* erkennung = s && s->erkennung ? &s->erkennung->ergebnis : nullptr;
             schreibeErkennungszellen(w, erkennung);
             w.text(erkennung ? verbunden(erkennung->warnungen) : std::u16string());
+        }
+        if (mitAbnahme()) {
+            std::optional<Abnahmeurteil> urteil;
+            if (e)
+                urteil = beurteileAbnahme(std::get<Abnahmeeintrag>(abnahmeVon(zeile)).abnahme,
+                                          vergleichswerteFuer(*e, s->kanal ? &*s->kanal : nullptr), m_zahlen);
+            schreibeAbnahmezellen(w, urteil ? &*urteil : nullptr);
         }
         std::u16string grund = hinweis;
         if (s) {
