@@ -136,12 +136,8 @@ public:
         for (const Rechenoption& r : Rechenoptionen)
             if (m_parser.values(m_optionen[r.option]).size() > 1)
                 return Aufruffehler{qt(aufrufmeldung::MehrfachAngegeben(u16(name(r.option))))};
-        if (gesetzt(opt::Tabelle)) {
-            for (const Rechenoption& r : Rechenoptionen)
-                if (r.option != opt::Tabelle && gesetzt(r.option))
-                    return Aufruffehler{qt(aufrufmeldung::GiltNichtMit(u16(name(r.option)), u16(name(opt::Tabelle))))};
-            return Tabellenauftrag{wert(opt::Tabelle)};
-        }
+        if (gesetzt(opt::Tabelle))
+            return tabellenauftrag();
         if (auto fehler = widerspruch())
             return *std::move(fehler);
         if (auto fehler = falscherWert())
@@ -268,6 +264,31 @@ private:
             break;
         }
         return std::nullopt;
+    }
+
+    // The table, and with --pdf the site's record; the loops' own options
+    // are the table's columns.
+    Aufruf tabellenauftrag() const
+    {
+        for (const Rechenoption& r : Rechenoptionen) {
+            const bool zurAnlage = r.option == opt::Pdf || r.option == opt::Einbauort;
+            if (r.option != opt::Tabelle && gesetzt(r.option) && !zurAnlage)
+                return Aufruffehler{qt(aufrufmeldung::GiltNichtMit(u16(name(r.option)), u16(name(opt::Tabelle))))};
+        }
+        if (gesetzt(opt::Einbauort) && !gesetzt(opt::Pdf))
+            return Aufruffehler{qt(aufrufmeldung::NurMitPdf(u16(name(opt::Einbauort))))};
+        // The table goes to standard output: the record cannot.
+        if (gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardkanal)
+            return Aufruffehler{
+                qt(aufrufmeldung::GiltNichtMitStandardausgabe(u16(name(opt::Tabelle)), u16(name(opt::Pdf))))};
+        if (auto fehler = falscherWert())
+            return *std::move(fehler);
+        Tabellenauftrag auftrag;
+        auftrag.datei = wert(opt::Tabelle);
+        if (gesetzt(opt::Pdf))
+            auftrag.pdf = wert(opt::Pdf);
+        auftrag.einbauort = wert(opt::Einbauort).trimmed();
+        return auftrag;
     }
 
     Schleifenauftrag auftrag() const

@@ -78,6 +78,7 @@ Schleifenblatt blattDerSchleife(const Schleifenergebnis& ergebnis, const Ortszei
     blatt.s1_mm = ergebnis.masse.S1;
     blatt.s2_mm = ergebnis.masse.S2;
     blatt.d_mm = ergebnis.masse.D;
+    blatt.quadrupol = ergebnis.bauform == Bauform::Quadrupol;
     blatt.s1 = ergebnis.S1Text;
     blatt.s2 = ergebnis.S2Text;
     blatt.d = ergebnis.DText;

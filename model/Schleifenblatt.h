@@ -52,6 +52,7 @@ struct Erkennungsblatt {
 
 struct Schleifenblatt {
     Schleifenform form = Schleifenform::Rechteck;
+    bool quadrupol = false;  // the rectangle laid as a quadrupole
     // mm, to draw the loop to scale: S1 across, S2 down; D for the round loop.
     double s1_mm = 0;
     double s2_mm = 0;

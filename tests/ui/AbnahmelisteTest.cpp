@@ -7,6 +7,8 @@
 #include "ProgramRun.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +90,15 @@ QStringList spalten(const QString& ausgabe, const QStringList& namen)
     return reihen;
 }
 
+// A tool's standard output.
+QString laufe(const QString& programm, const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.start(programm, argumente);
+    prozess.waitForFinished();
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
 } // namespace
 
 class AbnahmelisteTest : public QObject {
@@ -122,6 +133,86 @@ private slots:
         QCOMPARE(spalten(result.out, {QStringLiteral("gemessen_L"), QStringLiteral("einbaudatum"),
                                       QStringLiteral("kabel")}).first(),
                  QStringLiteral("236,1|2026-12-14|J-Y(St)Y 2x1,5"));
+    }
+
+    // One PDF: the summary's page, then every loop's sheet with its record.
+    void siteRecordAsOnePdf()
+    {
+        const Tabellendatei datei(Anlage);
+        const QString pdf = datei.neben("anlage.pdf");
+        const Result result = run({QStringLiteral("--tabelle"), datei.pfad(), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out.contains(QStringLiteral(";nicht bestanden;Isolation 40 MΩ < 100 MΩ;")));
+        QVERIFY2(laufe(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+13\\n"))),
+                 "summary and 12 sheets");
+
+        const QString uebersicht =
+            laufe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                QStringLiteral("-")});
+        QVERIFY2(uebersicht.startsWith(QStringLiteral("Abnahmeliste ")), qPrintable(uebersicht));
+        QStringList zeilen;
+        for (const QString& zeile : uebersicht.split(u'\n'))
+            zeilen << zeile.simplified();
+        for (const char* erwartet :
+             {"Einbauort: Kreuzung Hauptstraße/Ring",
+              "Schleifen: 12 · bestanden: 4 · nicht bestanden: 4 · nicht gemessen: 4",
+              "K1 Spur 1 Rechteck 1000 × 2000 5 100 m 235.78 µH 236.1 µH +0.14 % 8.3 Ω 8.214 Ω 500 MΩ bestanden",
+              "K1 Spur 2 Rechteck 1000 × 2000 5 100 m 235.78 µH 283 µH +20.03 % 8.2 Ω 8.214 Ω 500 MΩ nicht bestanden",
+              "K2 Spur 1 Rechteck 1000 × 2000 5 100 m 235.78 µH 8.214 Ω",
+              "K4 Rad Rund D 1000 7 20 m 172.43 µH 2.214 Ω",
+              "K6 Spur 1 Quadrupol 1000 × 2000 5 100 m 408.81 µH 8.929 Ω", "Seite 1 von 1"})
+            QVERIFY2(zeilen.contains(QString::fromUtf8(erwartet)), erwartet);
+
+        // The last sheet is the last row's, with its record.
+        const QString letzte = laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"),
+                                                                   QStringLiteral("13"), pdf, QStringLiteral("-")})
+                                   .simplified();
+        QVERIFY2(letzte.contains(QStringLiteral("Detektor / Kanal: SD-4 Kanal 8")), qPrintable(letzte));
+        QVERIFY2(letzte.contains(QStringLiteral("Einbaudatum: 16.12.2026")), qPrintable(letzte));
+    }
+
+    // The summary goes on over pages; --einbauort names the site where the rows do not.
+    void longSiteGoesOnOverPages()
+    {
+        QByteArray tabelle = "bezeichnung,form,S1,S2,n,gemessen_L\n";
+        for (int i = 1; i <= 70; ++i)
+            tabelle += "S" + QByteArray::number(i) + ",rechteck,1000,2000,5," + (i % 2 ? "170" : "") + "\n";
+        const Tabellendatei datei(tabelle);
+        const QString pdf = datei.neben("anlage.pdf");
+        const Result result = run({QStringLiteral("--tabelle"), datei.pfad(), QStringLiteral("--pdf"), pdf,
+                                   QStringLiteral("--einbauort"), QStringLiteral("Ring Nord")});
+        QCOMPARE(result.exitCode, 0);
+        const QString info = laufe(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+72\\n"))), qPrintable(info));
+        const QString text =
+            laufe(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
+                                                QStringLiteral("-")})
+                .simplified();
+        QVERIFY(text.contains(QStringLiteral("Einbauort: Ring Nord")));
+        QVERIFY(text.contains(QStringLiteral("Schleifen: 70 · bestanden: 35 · nicht bestanden: 0 · nicht gemessen: 35")));
+        QVERIFY(text.contains(QStringLiteral("Seite 2 von 2")));
+        QVERIFY(text.contains(QStringLiteral("S70 Rechteck")));
+    }
+
+    // The site's record is written all or nothing, and only beside a table.
+    void siteRecordRefusedOrUntouched()
+    {
+        const Tabellendatei datei(Anlage);
+        Result result = run({QStringLiteral("--tabelle"), datei.pfad(), QStringLiteral("--pdf"), QStringLiteral("-")});
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.startsWith(QStringLiteral("tarvel: die Option --tabelle gilt nicht mit --pdf -\n")),
+                 qPrintable(result.err));
+        result = run({QStringLiteral("--tabelle"), datei.pfad(), QStringLiteral("--einbauort"), QStringLiteral("Ring")});
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.startsWith(QStringLiteral("tarvel: die Option --einbauort gilt nur mit --pdf\n")),
+                 qPrintable(result.err));
+        // Into a folder that is not there: the message, nothing written.
+        const QString pdf = datei.neben("fehlt/anlage.pdf");
+        result = run({QStringLiteral("--tabelle"), datei.pfad(), QStringLiteral("--pdf"), pdf});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(QStringLiteral("anlage.pdf")), qPrintable(result.err));
+        QVERIFY(!QFile::exists(pdf));
     }
 
     // A cell that does not read gives the option's words, with the line
