@@ -50,7 +50,7 @@ const Abnahmespalte Abnahmespalten[] = {
 };
 static_assert(std::size(Abnahmespalten) == Abnahmespaltenzahl);
 
-constexpr std::array<const char*, Abnahmespaltenzahl> namen()
+std::array<const char*, Abnahmespaltenzahl> namen()
 {
     std::array<const char*, Abnahmespaltenzahl> n{};
     for (std::size_t k = 0; k < Abnahmespaltenzahl; ++k)
