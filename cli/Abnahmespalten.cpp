@@ -50,17 +50,19 @@ const Abnahmespalte Abnahmespalten[] = {
 };
 static_assert(std::size(Abnahmespalten) == Abnahmespaltenzahl);
 
-std::array<const char*, Abnahmespaltenzahl> namen()
-{
-    std::array<const char*, Abnahmespaltenzahl> n{};
-    for (std::size_t k = 0; k < Abnahmespaltenzahl; ++k)
-        n[k] = Abnahmespalten[k].name;
-    return n;
-}
-
 } // namespace
 
-const std::array<const char*, Abnahmespaltenzahl> Abnahmeeingabespalten = namen();
+// Made on first use: the table's columns are a static of their own.
+const std::array<const char*, Abnahmespaltenzahl>& abnahmeeingabespalten()
+{
+    static const std::array<const char*, Abnahmespaltenzahl> namen = [] {
+        std::array<const char*, Abnahmespaltenzahl> n{};
+        for (std::size_t k = 0; k < Abnahmespaltenzahl; ++k)
+            n[k] = Abnahmespalten[k].name;
+        return n;
+    }();
+    return namen;
+}
 
 std::variant<Abnahmeeintrag, std::u16string> abnahmeAusZellen(const Abnahmezellen& zellen, Separatoren separatoren)
 {

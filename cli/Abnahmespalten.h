@@ -16,7 +16,8 @@
 namespace tarvel {
 
 inline constexpr std::size_t Abnahmespaltenzahl = 11;
-extern const std::array<const char*, Abnahmespaltenzahl> Abnahmeeingabespalten;
+// The input columns' names, in the order of Abnahmezellen.
+const std::array<const char*, Abnahmespaltenzahl>& abnahmeeingabespalten();
 using Abnahmezellen = std::array<std::string_view, Abnahmespaltenzahl>;
 
 // A row's record from its cells (trimmed; empty where the table has no such

@@ -43,7 +43,7 @@ enum Eingabe : std::size_t {
     Schaltung,
     Wicklung,
     Erkennung,  // the first of the detection's, in the order of Erkennungseingabespalten
-    Abnahme = Erkennung + erkennungsspalte::Anzahl,  // the first of the record's, in the order of Abnahmeeingabespalten
+    Abnahme = Erkennung + erkennungsspalte::Anzahl,  // the first of the record's, in the order of abnahmeeingabespalten()
 };
 }
 std::vector<Tabellenspalte> eingabespalten()
@@ -54,7 +54,7 @@ std::vector<Tabellenspalte> eingabespalten()
     };
     for (const char* name : Erkennungseingabespalten)
         spalten.push_back({name});
-    for (const char* name : Abnahmeeingabespalten)
+    for (const char* name : abnahmeeingabespalten())
         spalten.push_back({name});
     return spalten;
 }
