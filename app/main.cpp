@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         std::signal(SIGPIPE, SIG_IGN);
         const tarvel::QtMeldungenAus stille;
         tarvel::Standardkanaele ausgabe;
-        return tarvel::fuehreAus(aufruf, ausgabe, &tarvel::schreibeBlatt);
+        return tarvel::fuehreAus(aufruf, ausgabe, &tarvel::schreibeBlatt, &tarvel::schreibeAnlage);
     }
 
     QApplication app(argc, argv);

@@ -10,7 +10,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -97,24 +96,18 @@ std::optional<QString> keineGanzzahl(const QString& text)
     }
 }
 
+// The reason of a value that does not read, or nothing.
+template <typename Wert>
+std::optional<QString> fehlerVon(const std::variant<Wert, std::u16string>& gelesen)
+{
+    if (const auto* grund = std::get_if<std::u16string>(&gelesen))
+        return qt(*grund);
+    return std::nullopt;
+}
+
 QStringList seitenVon(const QString& text)
 {
     return text.split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
-}
-
-// "2024-05-17": four, two and two digits, and a day of the calendar.
-std::variant<QDate, QString> datumVon(const QString& text)
-{
-    const bool form = text.size() == 10 && text[4] == u'-' && text[7] == u'-' &&
-                      std::ranges::all_of(std::array{0, 1, 2, 3, 5, 6, 8, 9}, [&](int i) {
-                          return text[i] >= u'0' && text[i] <= u'9';
-                      });
-    if (!form)
-        return qt(aufrufmeldung::NichtDieFormDatum(u16(text)));
-    const QDate datum(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-    if (!datum.isValid())
-        return qt(aufrufmeldung::KeinTagDesKalenders(u16(text)));
-    return datum;
 }
 
 class Rechenaufrufleser {
@@ -143,12 +136,8 @@ public:
         for (const Rechenoption& r : Rechenoptionen)
             if (m_parser.values(m_optionen[r.option]).size() > 1)
                 return Aufruffehler{qt(aufrufmeldung::MehrfachAngegeben(u16(name(r.option))))};
-        if (gesetzt(opt::Tabelle)) {
-            for (const Rechenoption& r : Rechenoptionen)
-                if (r.option != opt::Tabelle && gesetzt(r.option))
-                    return Aufruffehler{qt(aufrufmeldung::GiltNichtMit(u16(name(r.option)), u16(name(opt::Tabelle))))};
-            return Tabellenauftrag{wert(opt::Tabelle)};
-        }
+        if (gesetzt(opt::Tabelle))
+            return tabellenauftrag();
         if (auto fehler = widerspruch())
             return *std::move(fehler);
         if (auto fehler = falscherWert())
@@ -253,20 +242,10 @@ private:
             return keineZahl(text);
         case Optionswert::Ganzzahl:
             return keineGanzzahl(text);
-        case Optionswert::Messwert: {
-            double gelesen = 0;
-            if (auto fehler = keineZahl(text, &gelesen))
-                return fehler;
-            if (!(gelesen > 0))
-                return qt(aufrufmeldung::NichtGroesserAlsNull(u16(text)));
-            return std::nullopt;
-        }
-        case Optionswert::Datum: {
-            const auto datum = datumVon(text);
-            if (const auto* grund = std::get_if<QString>(&datum))
-                return *grund;
-            return std::nullopt;
-        }
+        case Optionswert::Messwert:
+            return fehlerVon(messwertVon(u16(text), PunktUndKomma));
+        case Optionswert::Datum:
+            return fehlerVon(einbaudatumVon(u16(text)));
         case Optionswert::Schaltung:
             if (!schaltungVon(u16(text)))
                 return qt(aufrufmeldung::WederReiheNochParallel(u16(text)));
@@ -285,6 +264,31 @@ private:
             break;
         }
         return std::nullopt;
+    }
+
+    // The table, and with --pdf the site's record; the loops' own options
+    // are the table's columns.
+    Aufruf tabellenauftrag() const
+    {
+        for (const Rechenoption& r : Rechenoptionen) {
+            const bool zurAnlage = r.option == opt::Pdf || r.option == opt::Einbauort;
+            if (r.option != opt::Tabelle && gesetzt(r.option) && !zurAnlage)
+                return Aufruffehler{qt(aufrufmeldung::GiltNichtMit(u16(name(r.option)), u16(name(opt::Tabelle))))};
+        }
+        if (gesetzt(opt::Einbauort) && !gesetzt(opt::Pdf))
+            return Aufruffehler{qt(aufrufmeldung::NurMitPdf(u16(name(opt::Einbauort))))};
+        // The table goes to standard output: the record cannot.
+        if (gesetzt(opt::Pdf) && wert(opt::Pdf) == Standardkanal)
+            return Aufruffehler{
+                qt(aufrufmeldung::GiltNichtMitStandardausgabe(u16(name(opt::Tabelle)), u16(name(opt::Pdf))))};
+        if (auto fehler = falscherWert())
+            return *std::move(fehler);
+        Tabellenauftrag auftrag;
+        auftrag.datei = wert(opt::Tabelle);
+        if (gesetzt(opt::Pdf))
+            auftrag.pdf = wert(opt::Pdf);
+        auftrag.einbauort = wert(opt::Einbauort).trimmed();
+        return auftrag;
     }
 
     Schleifenauftrag auftrag() const
@@ -362,7 +366,7 @@ private:
         Abnahme& abnahme = blatt.abnahme;
         auto messwert = [&](Option option, std::optional<double>& ziel) {
             if (gesetzt(option))
-                ziel = LeseZahl(u16(wert(option)), PunktUndKomma);
+                ziel = std::get<double>(messwertVon(u16(wert(option)), PunktUndKomma));
         };
         messwert(opt::GemessenL, abnahme.gemessenL_uH);
         messwert(opt::GemessenR, abnahme.gemessenR_ohm);
@@ -373,7 +377,7 @@ private:
         abnahme.kabel = u16(wert(opt::Kabel).trimmed());
         abnahme.verleger = u16(wert(opt::Verleger).trimmed());
         if (gesetzt(opt::Einbaudatum))
-            abnahme.einbaudatum = tagVon(std::get<QDate>(datumVon(wert(opt::Einbaudatum))));
+            abnahme.einbaudatum = std::get<std::chrono::year_month_day>(einbaudatumVon(u16(wert(opt::Einbaudatum))));
         return blatt;
     }
 

@@ -70,6 +70,9 @@ struct Schleifenauftrag {
 // A table of loops, read from this file; "-": standard input.
 struct Tabellenauftrag {
     QString datei;
+    // Set: the site's record as one PDF, to this file.
+    std::optional<QString> pdf;
+    QString einbauort;  // the site, where a row names none
 };
 
 using Aufruf = std::variant<Auskunft, Aufruffehler, OhneOberflaeche, FensterStarten, Schleifenauftrag, Tabellenauftrag>;

@@ -32,7 +32,7 @@ int rechneAuftrag(const Schleifenauftrag& auftrag, Ausgabe& ausgabe, const Blatt
     return exitCode;
 }
 
-int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt)
+int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt, const Anlagenschreiber& anlage)
 {
     try {
         if (const auto* auskunft = std::get_if<Auskunft>(&aufruf))
@@ -50,7 +50,7 @@ int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blat
         if (const auto* schleife = std::get_if<Schleifenauftrag>(&aufruf))
             return rechneAuftrag(*schleife, ausgabe, blatt);
         if (const auto* tabelle = std::get_if<Tabellenauftrag>(&aufruf))
-            return rechneTabelle(*tabelle, ausgabe);
+            return rechneTabelle(*tabelle, ausgabe, anlage);
         return Gerechnet;
     } catch (const Fehler& f) {
         ausgabe.fehler(NachUtf8(meldung::fuer(f)) + '\n');

@@ -26,7 +26,9 @@ using Blattschreiber = std::function<int(const Schleifenauftrag& auftrag, Ausgab
 // Carries out the call and returns its exit code. A window to start is no
 // call for here: nothing is done. A failure of any kind ends in a message
 // and an exit code, never in an exception.
-int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt);
+// `anlage` writes the site's record of a table with --pdf.
+int fuehreAus(const Aufruf& aufruf, Ausgabe& ausgabe, const Blattschreiber& blatt,
+              const Anlagenschreiber& anlage = {});
 
 // One loop: its text or JSON, then its sheet, which is written also when
 // the text could not be.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tabellenrechner.h"
 
+#include "Abnahmespalten.h"
 #include "Aufrufmeldungen.h"
 #include "Fehler.h"
 #include "QtText.h"
 #include "GerechneteSchleife.h"
+#include "Schleifenblatt.h"
 #include "Systemfehler.h"
 #include "Utf.h"
 
@@ -40,7 +42,8 @@ enum Eingabe : std::size_t {
     Luecke,
     Schaltung,
     Wicklung,
-    Erkennung  // the first of the detection's, in the order of Erkennungseingabespalten
+    Erkennung,  // the first of the detection's, in the order of Erkennungseingabespalten
+    Abnahme = Erkennung + erkennungsspalte::Anzahl,  // the first of the record's, in the order of abnahmeeingabespalten()
 };
 }
 std::vector<Tabellenspalte> eingabespalten()
@@ -50,6 +53,8 @@ std::vector<Tabellenspalte> eingabespalten()
         {"schleifen"}, {"luecke"}, {"schaltung"}, {"wicklung"},
     };
     for (const char* name : Erkennungseingabespalten)
+        spalten.push_back({name});
+    for (const char* name : abnahmeeingabespalten())
         spalten.push_back({name});
     return spalten;
 }
@@ -180,8 +185,10 @@ class Tabellenrechner {
 public:
     // The rows computed go out before the reader may wait for more input,
     // so that a pipe gets each row at once, and a file in few writes.
-    Tabellenrechner(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe)
-        : m_leser(
+    Tabellenrechner(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe,
+                    Anlagenauftrag* anlage)
+        : m_anlage(anlage),
+          m_leser(
               [this, quelle = std::move(quelle)](char* ziel, std::size_t groesse) -> std::ptrdiff_t {
                   if (!gibAus()) {
                       m_nichtAusgegeben = true;
@@ -223,6 +230,8 @@ public:
             m_ausgabe.fehler(m_leser.abbruch() + '\n');
             return MitMeldung;
         }
+        if (m_anlage)
+            m_anlage->gelesen = true;
         return exitCode;
     }
 
@@ -244,6 +253,8 @@ private:
             schreibeErkennungskopf(w);
             w.text(std::string_view("warnungen_erkennung"));
         }
+        if (mitAbnahme())
+            schreibeAbnahmekopf(w);
         w.text(std::string_view("meldung"));
         w.text(std::string_view("meldung_feldrechnung"));
         w.zeilenende();
@@ -291,12 +302,24 @@ private:
     // Only a table with the column of the number of loops has a channel's columns.
     bool mitKanal() const { return m_leser.hat(spalte::Schleifen); }
     // And one with any of the detection's columns, the detection's.
-    bool mitErkennung() const
+    bool mitErkennung() const { return hatEine(spalte::Erkennung, spalte::Abnahme); }
+    // And one with any of the installer's record, its verdict.
+    bool mitAbnahme() const { return hatEine(spalte::Abnahme, Eingabespalten.size()); }
+    bool hatEine(std::size_t von, std::size_t bis) const
     {
         bool mit = false;
-        for (std::size_t k = spalte::Erkennung; k < Eingabespalten.size(); ++k)
+        for (std::size_t k = von; k < bis; ++k)
             mit = mit || m_leser.hat(k);
         return mit;
+    }
+
+    // The row's record of the loop as laid, or why a cell does not read.
+    std::variant<Abnahmeeintrag, std::u16string> abnahmeVon(const Tabellenzeile& zeile) const
+    {
+        Abnahmezellen zellen;
+        for (std::size_t k = 0; k < zellen.size(); ++k)
+            zellen[k] = zelleVon(zeile, static_cast<spalte::Eingabe>(spalte::Abnahme + k));
+        return abnahmeAusZellen(zellen, m_zahlen);
     }
 
     // The row's detection: none without any of its cells; or why it is none.
@@ -386,6 +409,8 @@ private:
         auto erkennung = erkennungVon(zeile);
         if (auto* warum = std::get_if<std::u16string>(&erkennung))
             return std::move(*warum);
+        if (auto abnahme = abnahmeVon(zeile); auto* warum = std::get_if<std::u16string>(&abnahme))
+            return std::move(*warum);
         return tippeUndRechne(std::get<Schleifeneingabe>(eingabe), m_zahlen, std::get<std::optional<Kanaleingabe>>(kanal),
                               std::get<std::optional<Erkennungseingabe>>(erkennung));
     }
@@ -420,6 +445,15 @@ private:
             schreibeErkennungszellen(w, erkennung);
             w.text(erkennung ? verbunden(erkennung->warnungen) : std::u16string());
         }
+        if (mitAbnahme()) {
+            std::optional<Abnahmeurteil> urteil;
+            if (e)
+                urteil = beurteileAbnahme(std::get<Abnahmeeintrag>(abnahmeVon(zeile)).abnahme,
+                                          vergleichswerteFuer(*e, s->kanal ? &*s->kanal : nullptr), m_zahlen);
+            schreibeAbnahmezellen(w, urteil ? &*urteil : nullptr);
+        }
+        if (s && m_anlage)
+            m_anlage->schleifen.push_back(anlagenschleifeVon(zeile));
         std::u16string grund = hinweis;
         if (s) {
             if (const std::u16string haupt = hauptmeldung(*s); !haupt.empty())
@@ -432,6 +466,34 @@ private:
         w.text(e ? e->feldMeldung : std::u16string());
         w.zeilenende();
         return grund;
+    }
+
+    // The row's loop as a single call with --pdf would give it: its number
+    // texts with '.', as the command line's.
+    Anlagenschleife anlagenschleifeVon(const Tabellenzeile& zeile) const
+    {
+        const auto mitPunkt = [&](std::u16string& text) {
+            for (char16_t& c : text)
+                if (c == m_zahlen.dezimal)
+                    c = u'.';
+        };
+        Anlagenschleife schleife;
+        schleife.zeile = zeile.zeile;
+        Schleifenauftrag& auftrag = schleife.auftrag;
+        auftrag.eingabe = std::get<Schleifeneingabe>(eingabeVon(zeile));
+        Schleifeneingabe& e = auftrag.eingabe;
+        for (std::u16string* text : {&e.S1, &e.S2, &e.D})
+            mitPunkt(*text);
+        for (std::optional<std::u16string>* text : {&e.d, &e.F, &e.S, &e.zuleitung})
+            if (*text)
+                mitPunkt(**text);
+        auftrag.kanal = std::get<std::optional<Kanaleingabe>>(kanalVon(zeile));
+        if (auftrag.kanal)
+            mitPunkt(auftrag.kanal->luecke);
+        Abnahmeeintrag eintrag = std::get<Abnahmeeintrag>(abnahmeVon(zeile));
+        schleife.bezeichnung = std::move(eintrag.bezeichnung);
+        auftrag.blatt = Blattoptionen{.pfad = {}, .einbauort = qt(eintrag.einbauort), .abnahme = eintrag.abnahme};
+        return schleife;
     }
 
     void schreibeKanal(const Kanalergebnis* k)
@@ -447,6 +509,7 @@ private:
     }
 
     bool m_nichtAusgegeben = false;  // a write failed while the reader asked for input
+    Anlagenauftrag* m_anlage;  // where the site's loops are kept, if anywhere
     Tabellenleser m_leser;
     Ausgabe& m_ausgabe;
     std::optional<Tabellenschreiber> m_schreiber;
@@ -481,16 +544,19 @@ void schreibeErgebniszellen(Tabellenschreiber& schreiber, const Schleifenergebni
         spalte.schreibe(schreiber, ergebnis);
 }
 
-int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe)
+int rechneTabelle(Tabellenquelle quelle, const std::string& datei, Ausgabe& ausgabe,
+                  Anlagenauftrag* anlage)
 {
-    return Tabellenrechner(std::move(quelle), datei, ausgabe).rechne();
+    return Tabellenrechner(std::move(quelle), datei, ausgabe, anlage).rechne();
 }
 
-int rechneTabelle(const Tabellenauftrag& auftrag, Ausgabe& ausgabe)
+namespace {
+
+int rechneTabelleIn(const Tabellenauftrag& auftrag, Ausgabe& ausgabe, Anlagenauftrag* sammlung)
 {
     const std::string name = auftrag.datei.toStdString();
     if (auftrag.datei == Standardkanal)
-        return rechneTabelle(ausDeskriptor(STDIN_FILENO), name, ausgabe);
+        return rechneTabelle(ausDeskriptor(STDIN_FILENO), name, ausgabe, sammlung);
 
     auto nichtLesbar = [&](int fehlernummer) {
         ausgabe.fehler(NachUtf8(aufrufmeldung::TabelleNichtLesbar(u16(anzeigbar(auftrag.datei)),
@@ -506,9 +572,32 @@ int rechneTabelle(const Tabellenauftrag& auftrag, Ausgabe& ausgabe)
         ::close(descriptor);
         return nichtLesbar(EISDIR);
     }
-    const int exitCode = rechneTabelle(ausDeskriptor(descriptor), name, ausgabe);
+    const int exitCode = rechneTabelle(ausDeskriptor(descriptor), name, ausgabe, sammlung);
     ::close(descriptor);
     return exitCode;
+}
+
+} // namespace
+
+int rechneTabelle(const Tabellenauftrag& auftrag, Ausgabe& ausgabe, const Anlagenschreiber& anlage)
+{
+    if (auftrag.pdf) {
+        Tabellenauftrag ohne = auftrag;
+        ohne.pdf.reset();
+        Anlagenauftrag anlagenauftrag;
+        anlagenauftrag.pfad = *auftrag.pdf;
+        anlagenauftrag.einbauort = auftrag.einbauort;
+        const int exitCode = rechneTabelleIn(ohne, ausgabe, &anlagenauftrag);
+        if (anlagenauftrag.einbauort.isEmpty())
+            for (const Anlagenschleife& s : anlagenauftrag.schleifen)
+                if (anlagenauftrag.einbauort.isEmpty())
+                    anlagenauftrag.einbauort = s.auftrag.blatt->einbauort;
+        // Only a table read to its end makes the record: a broken one stays unwritten.
+        if (!anlagenauftrag.gelesen || !anlage)
+            return exitCode;
+        return std::max(exitCode, anlage(anlagenauftrag, ausgabe));
+    }
+    return rechneTabelleIn(auftrag, ausgabe, nullptr);
 }
 
 } // namespace tarvel

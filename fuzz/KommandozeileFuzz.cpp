@@ -69,9 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     const Aufruf aufruf = leseKommandozeile(argumente, QProcessEnvironment());
     Speicherausgabe ausgabe;
     int exitCode = -1;
-    if (const auto* auftrag = std::get_if<Tabellenauftrag>(&aufruf))
-        exitCode = rechneTabelle(inStuecken(tabelle, stueck), auftrag->datei.toStdString(), ausgabe);
-    else
+    if (const auto* auftrag = std::get_if<Tabellenauftrag>(&aufruf)) {
+        // With --pdf the site's loops are kept: one per computed row, in the rows' order.
+        Anlagenauftrag anlage;
+        exitCode = rechneTabelle(inStuecken(tabelle, stueck), auftrag->datei.toStdString(), ausgabe,
+                                 auftrag->pdf ? &anlage : nullptr);
+        for (std::size_t i = 1; i < anlage.schleifen.size(); ++i)
+            pruefe(anlage.schleifen[i - 1].zeile < anlage.schleifen[i].zeile);
+        for (const Anlagenschleife& schleife : anlage.schleifen)
+            pruefe(schleife.auftrag.blatt.has_value());
+    } else
         exitCode = fuehreAus(aufruf, ausgabe, &blattOhneDatei);
 
     pruefe(istUtf8OhneNul(ausgabe.standardfehler));

@@ -123,6 +123,11 @@ inline std::u16string SpalteBraucht(std::u16string_view spalte, std::u16string_v
 {
     return u"die Spalte " + kopie(spalte) + u" braucht " + kopie(andere);
 }
+// A cell of the installer's record that does not read as its option's value would.
+inline std::u16string WertDerSpalte(std::u16string_view spalte, std::u16string_view grund)
+{
+    return u"Wert der Spalte " + kopie(spalte) + u": " + kopie(grund);
+}
 inline constexpr std::u16string_view SpaltenDUndF = u"die Spalten d und F schließen sich aus";
 inline std::u16string FormUnbekannt(std::u16string_view zelle)
 {

@@ -142,9 +142,15 @@ inline constexpr std::array<Rechenoption, opt::Anzahl> Rechenoptionen = {{
      u"für einen Detektorkanal dazu schleifen, luecke,\n"
      u"schaltung und wicklung; für die Erkennung fahrrad,\n"
      u"felge, fahrzeug_b, fahrzeug_l, bodenhoehe, versatz,\n"
-     u"tiefe und schwelle.\n"
+     u"tiefe und schwelle; für die Abnahme bezeichnung,\n"
+     u"einbauort, gemessen_L, gemessen_R, isolation,\n"
+     u"pruefspannung, schlitztiefe, detektor, kabel,\n"
+     u"verleger und einbaudatum, gelesen wie die Optionen,\n"
+     u"mit dem Urteil in abnahme und abnahme_gruende.\n"
      u"Getrennt mit , (Dezimalpunkt) oder ; (Dezimalkomma);\n"
-     u"die Ausgabe ebenso."},
+     u"die Ausgabe ebenso. Mit --pdf DATEI dazu die\n"
+     u"Abnahmeliste der Anlage als ein PDF: die Übersicht,\n"
+     u"dann das Schleifenblatt jeder Schleife."},
     {opt::Einbauort, "einbauort", "text", Optionswert::Text, u"TEXT", u"der Einbauort auf dem Schleifenblatt"},
     {opt::GemessenL, "gemessen-L", "uH", Optionswert::Messwert, u"µH",
      u"gemessene Induktivität von Schleife und Zuleitung"},

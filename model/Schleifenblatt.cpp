@@ -93,13 +93,21 @@ Schleifenblatt blattDerSchleife(const Schleifenergebnis& ergebnis, const Ortszei
     blatt.version.assign(version.begin(), version.end());
     blatt.geometrie = ergebnis.geometrie;
     blatt.zuleitung = ergebnis.zuleitungText;
-    blatt.detektor_uH = ergebnis.detektor_uH;
-    blatt.widerstandGesamt_ohm = ergebnis.widerstandGesamt;
+    const Vergleichswerte werte = vergleichswerteFuer(ergebnis, nullptr);
+    blatt.detektor_uH = werte.detektor_uH;
+    blatt.widerstandGesamt_ohm = werte.widerstandGesamt_ohm;
     blatt.separatoren = ergebnis.separatoren;
     return blatt;
 }
 
 } // namespace
+
+Vergleichswerte vergleichswerteFuer(const Schleifenergebnis& schleife, const Kanalergebnis* kanal)
+{
+    if (kanal == nullptr)
+        return {schleife.detektor_uH, schleife.widerstandGesamt};
+    return {kanal->werte ? std::optional(kanal->werte->detektor_uH) : std::nullopt, kanal->widerstand_ohm};
+}
 
 std::u16string FormatTag(std::chrono::year_month_day tag)
 {
@@ -137,8 +145,9 @@ Schleifenblatt schleifenblattFuer(const Schleifenergebnis& schleife, const Kanal
     blatt.warnungen = kanal.warnungen;
     // The loop's sizes are in the inputs.
     blatt.geometrie = kanal.erlaeuterung;
-    blatt.detektor_uH = kanal.werte->detektor_uH;
-    blatt.widerstandGesamt_ohm = kanal.widerstand_ohm;
+    const Vergleichswerte werte = vergleichswerteFuer(schleife, &kanal);
+    blatt.detektor_uH = werte.detektor_uH;
+    blatt.widerstandGesamt_ohm = werte.widerstandGesamt_ohm;
     blatt.kanal = Kanalblatt{.schleifen = kanal.schleifen,
                              .luecke_mm = kanal.luecke_mm,
                              .luecke = kanal.lueckeText,

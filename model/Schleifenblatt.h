@@ -88,6 +88,10 @@ struct Schleifenblatt {
     std::optional<Erkennungsblatt> erkennung;
 };
 
+// What the loop's measurements are judged against: the loop's values, or
+// its channel's where it has one.
+Vergleichswerte vergleichswerteFuer(const Schleifenergebnis& schleife, const Kanalergebnis* kanal);
+
 // The sheet of a loop computed. Fails with Fehler (KeinSchleifenblatt) and
 // "Kein Schleifenblatt: <reason>" when a value is missing.
 Schleifenblatt schleifenblattFuer(const Schleifenergebnis& ergebnis, const Ortszeit& zeitpunkt);

@@ -441,6 +441,11 @@ std::u16string FormatFestZwei(double wert, Separatoren separatoren)
     return format(wert, {6, 2, false, u""}, separatoren);
 }
 
+std::u16string FormatFestEins(double wert, Separatoren separatoren)
+{
+    return format(wert, {6, 1, false, u""}, separatoren);
+}
+
 std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren)
 {
     return format(wert, {6, 3, true, u""}, separatoren);

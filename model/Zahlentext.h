@@ -43,6 +43,7 @@ inline std::u16string_view ohneInduktivitaetseinheit(std::u16string_view text)
 }
 std::u16string FormatFestDrei(double wert, Separatoren separatoren);       // 6 digits, 3 decimals
 std::u16string FormatFestZwei(double wert, Separatoren separatoren);       // 6 digits, 2 decimals
+std::u16string FormatFestEins(double wert, Separatoren separatoren);       // 6 digits, 1 decimal
 std::u16string FormatGruppiertDrei(double wert, Separatoren separatoren);  // as FestDrei, grouped
 // The fewest digits that read back as the same double, with '.' as the
 // decimal point: for files and scripts. A value that is not finite gives

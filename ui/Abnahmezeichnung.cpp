@@ -57,10 +57,7 @@ void zeichneUrteil(Zeichner& z, double oben, const std::optional<Messurteil>& ur
         zeichneMarke(z, oben, std::nullopt);
         return;
     }
-    QString abweichung = qt(FormatFestZwei(urteil->abweichung_prozent, sep)) + u' ' + qt(blatttext::Prozent);
-    if (urteil->abweichung_prozent > 0 && !abweichung.startsWith(u'-'))
-        abweichung.prepend(u'+');
-    eintrag(z, messZelle(3, oben), abweichung, false);
+    eintrag(z, messZelle(3, oben), qt(abweichungText(*urteil, sep)), false);
     zeichneMarke(z, oben, urteil->bestanden);
 }
 

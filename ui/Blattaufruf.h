@@ -16,4 +16,9 @@ namespace tarvel {
 // said on standard error as the window would show it.
 int schreibeBlatt(const Schleifenauftrag& auftrag, Ausgabe& ausgabe);
 
+// A site's record: each loop computed and its sheet made as schreibeBlatt
+// does, the summary of their lines before them, all in one PDF written all
+// or nothing. A loop without a sheet is said with its line and left out.
+int schreibeAnlage(const Anlagenauftrag& auftrag, Ausgabe& ausgabe);
+
 } // namespace tarvel

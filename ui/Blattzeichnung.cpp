@@ -2,10 +2,12 @@
 #include "Blattzeichnung.h"
 
 #include "Abnahmezeichnung.h"
+#include "Anlagenzeichnung.h"
 #include "Erkennungszeichnung.h"
 #include "Blatttexte.h"
 #include "Fehler.h"
 #include "Skizze.h"
+#include "TarvelVersion.h"
 #include "Systemfehler.h"
 #include "Zeichner.h"
 
@@ -152,7 +154,10 @@ Fehler keinPdf()
 
 } // namespace
 
-QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
+namespace {
+
+// A sheet of a loop that can be drawn, or the failure.
+void pruefeZeichenbar(const Schleifenblatt& blatt)
 {
     const bool rund = blatt.form == Schleifenform::Rund;
     const bool kanalZeichenbar = !blatt.kanal || (!rund && zeichenbar(blatt.kanal->luecke_mm) &&
@@ -160,7 +165,13 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
                                                   blatt.kanal->schleifen <= HoechsteSchleifenzahl);
     if ((rund ? !zeichenbar(blatt.d_mm) : !(zeichenbar(blatt.s1_mm) && zeichenbar(blatt.s2_mm))) || !kanalZeichenbar)
         throw Fehler(FehlerArt::KeinSchleifenblatt, blatttext::KeinBlatt(blatttext::NichtZeichenbar));
+}
 
+// An A4 PDF in memory; `zeichne` paints its pages, each after the first
+// begun by its call of the `neueSeite` it is given.
+template <typename Zeichnung>
+QByteArray pdfMit(const QString& titel, std::u16string_view version, Zeichnung zeichne)
+{
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
@@ -169,25 +180,67 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
         pdf.setResolution(Aufloesung);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(Rand, Rand, Rand, Rand), QPageLayout::Millimeter));
-        pdf.setTitle(titel(blatt));
-        pdf.setCreator(qt(blatttext::Ersteller(blatt.version)));
+        pdf.setTitle(titel);
+        pdf.setCreator(qt(blatttext::Ersteller(version)));
         QPainter painter;
         if (!painter.begin(&pdf))
             throw keinPdf();
         painter.setRenderHint(QPainter::Antialiasing);
-        zeichneBlatt(painter, blatt);
+        zeichne(painter, [&] {
+            if (!pdf.newPage())
+                throw keinPdf();
+        });
         if (!painter.end())
             throw keinPdf();
     }
     return bytes;
 }
 
-void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
+void schreibeGanz(const QByteArray& pdf, const QString& pfad)
 {
-    const QByteArray pdf = schleifenblattPdf(blatt);
     const std::string_view daten(pdf.constData(), static_cast<std::size_t>(pdf.size()));
     if (const auto grund = ersetzeDateiGanz(QFile::encodeName(pfad).toStdString(), daten))
         throw nichtGeschrieben(pfad, QString::fromStdString(*grund));
+}
+
+} // namespace
+
+QByteArray schleifenblattPdf(const Schleifenblatt& blatt)
+{
+    pruefeZeichenbar(blatt);
+    return pdfMit(titel(blatt), blatt.version, [&](QPainter& painter, const auto&) { zeichneBlatt(painter, blatt); });
+}
+
+QByteArray anlagenPdf(const Anlagenuebersicht& uebersicht, const std::vector<Schleifenblatt>& blaetter)
+{
+    for (const Schleifenblatt& blatt : blaetter)
+        pruefeZeichenbar(blatt);
+    const std::string_view programm = Programmversion;
+    const std::u16string version(programm.begin(), programm.end());
+    return pdfMit(qt(anlagentext::Titel), version, [&](QPainter& painter, const auto& neueSeite) {
+        const std::size_t seiten = anlagenseiten(uebersicht);
+        for (std::size_t seite = 0; seite < seiten; ++seite) {
+            if (seite > 0)
+                neueSeite();
+            Zeichner z(painter);
+            zeichneAnlagenseite(z, uebersicht, seite);
+        }
+        for (const Schleifenblatt& blatt : blaetter) {
+            neueSeite();
+            zeichneBlatt(painter, blatt);
+        }
+    });
+}
+
+void schreibeAnlagenPdf(const Anlagenuebersicht& uebersicht, const std::vector<Schleifenblatt>& blaetter,
+                        const QString& pfad)
+{
+    schreibeGanz(anlagenPdf(uebersicht, blaetter), pfad);
+}
+
+void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad)
+{
+    schreibeGanz(schleifenblattPdf(blatt), pfad);
 }
 
 } // namespace tarvel

@@ -4,12 +4,15 @@
 // The loop sheet painted: a one-page A4 PDF of what the model's sheet
 // holds. Only lays its texts out and draws the loop and the plots.
 
+#include "Anlage.h"
 #include "QtText.h"
 #include "Schleifenblatt.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <vector>
 
 namespace tarvel {
 
@@ -31,5 +34,12 @@ QByteArray schleifenblattPdf(const Schleifenblatt& blatt);
 // Fehler and a German message naming the file and the reason; a loop that
 // cannot be drawn fails before any file is touched.
 void schreibeSchleifenblatt(const Schleifenblatt& blatt, const QString& pfad);
+
+// A site's record as one PDF: the summary's pages, then each loop's sheet.
+// Fails as the loop's sheet, before any file is touched where a loop
+// cannot be drawn; written all or nothing as the loop's sheet.
+QByteArray anlagenPdf(const Anlagenuebersicht& uebersicht, const std::vector<Schleifenblatt>& blaetter);
+void schreibeAnlagenPdf(const Anlagenuebersicht& uebersicht, const std::vector<Schleifenblatt>& blaetter,
+                        const QString& pfad);
 
 } // namespace tarvel
