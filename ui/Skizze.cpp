@@ -65,7 +65,7 @@ void zeichneAcht(Zeichner& z, const Schleifenblatt& blatt, const QRectF& schleif
         // it: clear of the lead either way.
         const bool darunter = schleife.width() >= std::max(windungenBreite, mittelschnittBreite);
         const QPointF ecke = darunter ? QPointF(mitte - 20, schleife.bottom() + 1.5) : schleife.topRight() + QPointF(3, 0);
-        const int ausrichtung = (darunter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        const int ausrichtung = static_cast<int>((darunter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         z.text({ecke.x(), ecke.y(), 40, 6}, ausrichtung, mittelschnitt);
         z.schrift(R.ueberschrift, true);
         z.text({ecke.x(), ecke.y() + 6, 40, 10}, ausrichtung, windungen);
