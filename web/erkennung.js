@@ -23,17 +23,7 @@ function erkennungsansicht(seite) {
   // plates take the worker long, and the view is to follow the typing.
   const GEDULD_MS = 1000;
 
-  function element(tag, eigenschaften = {}, ...kinder) {
-    const e = document.createElement(tag);
-    for (const [name, wert] of Object.entries(eigenschaften)) {
-      if (name === 'text')
-        e.textContent = wert;
-      else
-        e.setAttribute(name, wert);
-    }
-    e.append(...kinder);
-    return e;
-  }
+  const {element} = seite;
 
   function mitEinheit(feld) {
     return feld.beschreibung + ' (' + feld.einheit + ')';

@@ -475,6 +475,7 @@
     modul: () => modul,
     form: () => (aktiv && !$('spule').hidden ? aktiv.form : null),
     json,
+    element,
     separatoren: () => separatoren,
     // Every field's text as the page holds it: [field number, text].
     felder: () => [...aktiv.felder.values()].map((f) => [f.feld, f.element.value]),

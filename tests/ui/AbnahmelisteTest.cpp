@@ -5,6 +5,7 @@
 // options' words.
 
 #include "ProgramRun.h"
+#include "Tabellendatei.h"
 
 #include <QFile>
 #include <QProcess>
@@ -39,21 +40,6 @@ const QByteArray Anlage =
     "K6 Spur 2;rechteck;1000;2000;;5;100;Kreuzung Hauptstraße/Ring;235,78;8,214;100;500;45;SD-4 Kanal 8;;"
     "Fa. Muster;2026-12-16\r\n";
 
-// A table in a folder of the test's.
-class Tabellendatei {
-public:
-    explicit Tabellendatei(const QByteArray& inhalt)
-    {
-        QFile datei(pfad());
-        if (datei.open(QIODevice::WriteOnly))
-            datei.write(inhalt);
-    }
-    QString pfad() const { return m_ordner.filePath(QStringLiteral("anlage.csv")); }
-    QString neben(const char* name) const { return m_ordner.filePath(QString::fromUtf8(name)); }
-
-private:
-    QTemporaryDir m_ordner;
-};
 
 // One ';' record into its cells, quotes undone; no cell here holds a line break.
 QStringList felder(const QString& zeile)

@@ -6,6 +6,7 @@
 
 #include "PdfSheet.h"
 #include "ProgramRun.h"
+#include "Tabellendatei.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,10 +18,6 @@
 
 namespace {
 
-QStringList args(const char* zeile)
-{
-    return QString::fromUtf8(zeile).split(u' ', Qt::SkipEmptyParts);
-}
 
 // The reference loop: 95.06 µH exact, 128.06 µH with its 50 m of lead.
 const QStringList Referenz = args("--rechteck 2000x2000 --windungen 3 --draht 0.798 --zuleitung 50");
@@ -35,20 +32,6 @@ QJsonObject erkennungVon(const QJsonObject& json, const char* teil)
     return json.value(QStringLiteral("erkennung")).toObject().value(QLatin1String(teil)).toObject();
 }
 
-// A table in a folder of the test's.
-class Tabellendatei {
-public:
-    explicit Tabellendatei(const QByteArray& inhalt)
-    {
-        QFile datei(pfad());
-        if (datei.open(QIODevice::WriteOnly))
-            datei.write(inhalt);
-    }
-    QString pfad() const { return m_ordner.filePath(QStringLiteral("schleifen.csv")); }
-
-private:
-    QTemporaryDir m_ordner;
-};
 
 } // namespace
 

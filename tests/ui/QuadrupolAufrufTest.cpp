@@ -6,6 +6,7 @@
 #include "Kommandozeile.h"
 #include "PdfSheet.h"
 #include "ProgramRun.h"
+#include "Tabellendatei.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,10 +19,6 @@ using namespace tarvel;
 
 namespace {
 
-QStringList args(const char* zeile)
-{
-    return QString::fromUtf8(zeile).split(u' ', Qt::SkipEmptyParts);
-}
 
 QJsonObject json(const Result& result)
 {

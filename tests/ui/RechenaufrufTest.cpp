@@ -6,6 +6,7 @@
 
 #include "Kommandozeile.h"
 #include "ProgramRun.h"
+#include "Tabellendatei.h"
 #include "Rechenaufruf.h"
 
 #include <QJsonArray>
@@ -21,10 +22,6 @@ using namespace tarvel;
 
 namespace {
 
-QStringList args(const char* zeile)
-{
-    return QString::fromUtf8(zeile).split(u' ', Qt::SkipEmptyParts);
-}
 
 // One CSV record into its cells, quotes undone.
 QStringList csvFelder(const QString& zeile, QChar trenner = u',')
@@ -97,20 +94,6 @@ const QStringList Ergebnisspalten = args(
     "widerstand_gesamt_ohm_genau zuleitung_uH zuleitung_uH_genau detektor_uH detektor_uH_genau "
     "schleifenanteil_prozent schleifenanteil_prozent_genau warnungen meldung meldung_feldrechnung");
 
-// A table written into a folder of the test's; %1 in messages stands for its path.
-class Tabellendatei {
-public:
-    explicit Tabellendatei(const QByteArray& inhalt)
-    {
-        QFile datei(pfad());
-        if (datei.open(QIODevice::WriteOnly))
-            datei.write(inhalt);
-    }
-    QString pfad() const { return m_ordner.filePath(QStringLiteral("schleifen.csv")); }
-
-private:
-    QTemporaryDir m_ordner;
-};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // Qt's own beside the program's output.
 
 #include "ProgramRun.h"
+#include "Tabellendatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,10 +244,6 @@ const QString Datei = QStringLiteral("Die Datei '%1' kann nicht geschrieben werd
 const QString KeinPlatz = QStringLiteral("kein Platz mehr auf dem Datenträger");
 const QString Eingabe = QStringLiteral("form,S1,S2,D,F,S,n,zuleitung\nrechteck,1000,2000,,,,5,100\n");
 
-QStringList args(const char* zeile)
-{
-    return QString::fromUtf8(zeile).split(u' ', Qt::SkipEmptyParts);
-}
 
 } // namespace
 
