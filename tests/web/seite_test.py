@@ -245,12 +245,16 @@ def tastatur_allein(seite, url):
     seite.taste("1", code="Digit1", text="1", keycode=49)
     seite.warte_bis("!document.getElementById('spule').hidden")
     seite.warte_bis("document.activeElement && document.activeElement.id === 'Edit_S1'")
-    # Tab reaches every control that takes input.
+    # Tab reaches every control that takes input. The detection view is
+    # built once Tab brings it into view, so its controls count from then on.
+    alle = "[...document.querySelectorAll('#spule input:not([readonly]), #spule button')].map(e => e.id)"
     erreicht = set()
-    for _ in range(40):
+    for _ in range(120):
         seite.taste("Tab", keycode=9)
         erreicht.add(seite.js("document.activeElement.id"))
-    fehlt = set(seite.js("[...document.querySelectorAll('#spule input:not([readonly]), #spule button')].map(e => e.id)")) - erreicht
+        fehlt = set(seite.js(alle)) - erreicht
+        if not fehlt:
+            break
     gleich(sorted(fehlt), [], "controls Tab does not reach")
     seite.js("document.getElementById('Edit_S1').focus(); document.getElementById('Edit_S1').select()")
     seite.tippe("1000")
